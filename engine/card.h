@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace trinka {
+
+struct GameSettings;
+struct GameState;
+
+/// A card 1..52, suit by suit (1..13 the first suit, Ace to King); 0 marks an empty slot.
+using Card = std::int16_t;
+
+inline constexpr Card NoCard = 0;
+
+/// Hand values are whole numbers in tenths of a point, so 30½ needs no fractions.
+inline constexpr std::int16_t TrinkaValue = 310;
+inline constexpr std::int16_t ThreeOfAKindValue = 305;
+
+/// Points of each rank (index rank - 1) in tenths: Ace 11, pictures 10, numbers their face value.
+inline constexpr std::array<std::int16_t, 13> CardPointTable = {110, 20, 30, 40, 50, 60, 70,
+                                                                80,  90, 100, 100, 100, 100};
+
+constexpr int CardSuit(Card c) { return (c - 1) / 13 + 1; }
+constexpr int CardRank(Card c) { return (c - 1) % 13 + 1; }
+constexpr bool SameSuit(Card a, Card b) { return CardSuit(a) == CardSuit(b); }
+constexpr bool SameRank(Card a, Card b) { return CardRank(a) == CardRank(b); }
+constexpr std::int16_t CardPoints(Card c) { return CardPointTable[static_cast<std::size_t>((c - 1) % 13)]; }
+
+/// Value of two cards that may count together: their sum when they share a suit, else 0.
+constexpr std::int16_t PairValue(Card a, Card b) {
+    return SameSuit(a, b) ? static_cast<std::int16_t>(CardPoints(a) + CardPoints(b)) : 0;
+}
+
+/// Value of three cards: the best single-suit total, or 305 for three of a rank when allowed.
+std::int16_t HandValueOf(Card c0, Card c1, Card c2, bool threeOfAKind);
+
+/// Value of the three cards that `seat` holds in the game state.
+std::int16_t HandValue(const GameState& state, const GameSettings& settings, int seat);
+
+/// A value as the table shows it: "31", "17", and "30½" for 305.
+std::string FormatHandValue(std::int16_t value);
+
+/// A value joined to a message: a leading blank for the sign, a decimal point when needed (" 17", " 30.5").
+std::string HandValueInText(std::int16_t value);
+
+/// A whole number joined to a message: a leading blank in the place of the sign (" 3", "-1").
+std::string NumberInText(long value);
+
+} // namespace trinka

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/gamestate.h"
+#include "engine/host.h"
+#include "engine/random.h"
+#include "engine/tablemodel.h"
+#include "settings/gamesettings.h"
+#include "settings/settingsfile.h"
+
+#include <filesystem>
+#include <string>
+
+namespace trinka {
+
+class GameObserver;
+
+/// Everything a game procedure works on: the one settings record, the game state, the table
+/// it shows, the window behind the table and the random source. Procedures take it whole, so
+/// every one of them sees the same values.
+struct GameContext {
+    GameSettings& settings;
+    GameState& state;
+    TableModel& table;
+    TableHost& host;
+    Random& rng;
+    GameObserver* observer = nullptr;              ///< optional listener (the simulator's transcript)
+    std::filesystem::path settingsFile = SettingsFileName;
+
+    std::string Text(int id) const;
+    /// The caption of a seat's name label: the name every notice uses.
+    const std::string& SeatName(int seat) const { return table.Label2[static_cast<std::size_t>(seat)].caption; }
+    /// "Round 3 -- " followed by `text`, the form of every turn's status line.
+    std::string RoundStatus(const std::string& text) const;
+    void SetStatus(std::string text);
+    /// Saves the settings and reports a failure to the window.
+    void Save();
+};
+
+} // namespace trinka

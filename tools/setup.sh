@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Shared by ./run and ./test: installs what is missing from Debian's packages, then configures
+# and builds into build/. Extra CMake options may be passed in TRINKA_CMAKE_OPTIONS.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libgl-dev
+  libgtest-dev googletest
+  fonts-dejavu-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B build -G Ninja ${TRINKA_CMAKE_OPTIONS:-} >/dev/null
+cmake --build build -j "$(nproc)"

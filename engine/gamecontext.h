@@ -24,14 +24,19 @@ struct GameContext {
     TableHost& host;
     Random& rng;
     GameObserver* observer = nullptr;              ///< optional listener (the simulator's transcript)
-    std::filesystem::path settingsFile = SettingsFileName;
+    std::filesystem::path settingsFile = SettingsFileName; ///< empty: the game saves nothing
 
+    /// False when nobody watches (the simulator): texts are then not built at all.
+    bool Shows() const { return host.Presents(); }
     std::string Text(int id) const;
     /// The caption of a seat's name label: the name every notice uses.
     const std::string& SeatName(int seat) const { return table.Label2[static_cast<std::size_t>(seat)].caption; }
     /// "Round 3 -- " followed by `text`, the form of every turn's status line.
     std::string RoundStatus(const std::string& text) const;
     void SetStatus(std::string text);
+    /// A notification, unless the game is being stopped: nothing should pop up after End Game
+    /// or while the window closes.
+    void Notify(const std::string& text, const std::string& title, int kind);
     /// Saves the settings and reports a failure to the window.
     void Save();
 };

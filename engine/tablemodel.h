@@ -47,6 +47,10 @@ struct ActionMarker {
 /// What the main window shows: every control the game sets, held as plain data, so that the
 /// whole game runs headless and the window only draws this.
 struct TableModel {
+    TableModel() {
+        for (Label& l : Label3) l.caption = "Lost:";
+    }
+
     std::array<Sprite, 3 * SeatCount> Player;
     std::array<Sprite, 3> Main;
     Sprite Stack;

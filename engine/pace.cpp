@@ -1,0 +1,30 @@
+#include "engine/pace.h"
+
+namespace trinka {
+
+int PaceIntervalMs(int gameSpeed) {
+    switch (gameSpeed) {
+    case 0: return FastTickMs;
+    case 1: return 200;
+    default: return 1700;
+    }
+}
+
+void SetPace(GameContext& ctx, int intervalMs) {
+    ctx.table.Timer2IntervalMs = intervalMs;
+    ctx.host.Changed();
+}
+
+void WaitTick(GameContext& ctx) {
+    GameState& state = ctx.state;
+    state.TimerTick = false;
+    ctx.table.Timer2 = true;
+    ctx.host.Changed();
+    ctx.host.RunEventsUntil([&state] { return state.TimerTick || state.GameAbort; });
+    ctx.table.Timer2 = false;
+    ctx.host.Changed();
+}
+
+void Timer2_Timer(GameState& state) { state.TimerTick = true; }
+
+} // namespace trinka

@@ -1,0 +1,225 @@
+#include "engine/roundloop.h"
+
+#include "engine/observer.h"
+#include "engine/pace.h"
+#include "engine/settlement.h"
+#include "engine/tableview.h"
+#include "play/computerplayer.h"
+#include "play/computerturn.h"
+#include "play/humanturn.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace trinka {
+
+namespace {
+
+constexpr int ShufflePasses = 15;
+
+bool NeedsName(const std::string& name) {
+    const auto first = name.find_first_not_of(' ');
+    if (first == std::string::npos) return true;
+    const auto last = name.find_last_not_of(' ');
+    return name.substr(first, last - first + 1) == "?";
+}
+
+void SetMenusForGame(GameContext& ctx, bool playing) {
+    ctx.table.menuStartEnabled = !playing;
+    ctx.table.menuCustomizeEnabled = !playing;
+    ctx.table.menuEndEnabled = playing;
+    ctx.host.Changed();
+}
+
+void SetUpGame(GameContext& ctx) {
+    GameState& state = ctx.state;
+    TableModel& t = ctx.table;
+    state.RoundNo = 0;
+    state.DealerSeat = 6;
+    t.Stack.visible = ctx.settings.UseDrawPile;
+    if (ctx.settings.DeadMansCoin) {
+        t.Image1[DeadMansCoinImage] = true;
+        t.DeadCoinCross = false;
+        state.DeadCoinGone = false;
+    } else {
+        state.DeadCoinGone = true;
+    }
+    state.HumanOut = false;
+    ctx.host.Changed();
+}
+
+void CheckTrinkaAfterDeal(GameContext& ctx) {
+    GameState& state = ctx.state;
+    for (int s = 0; s < SeatCount; ++s) {
+        if (!state.SeatActive[static_cast<std::size_t>(s)] || HandValue(state, ctx.settings, s) != TrinkaValue) continue;
+        if (ctx.observer) ctx.observer->OnTrinkaAfterDeal(s);
+        if (!state.HumanOut && ctx.Shows()) ctx.Notify(ctx.SeatName(s) + " " + ctx.Text(6), ctx.Text(7), MsgTrinka);
+        state.RoundOver = true;
+        state.CurrentSeat = static_cast<std::int16_t>(s);
+        return; // only the lowest seat is announced
+    }
+}
+
+void PlayTurns(GameContext& ctx) {
+    GameState& state = ctx.state;
+    while (!state.RoundOver && !state.GameAbort) {
+        do {
+            state.CurrentSeat = static_cast<std::int16_t>((state.CurrentSeat + 1) % SeatCount);
+            if (state.CurrentSeat == 0) ++state.TurnCycle;
+        } while (!state.SeatActive[static_cast<std::size_t>(state.CurrentSeat)]);
+
+        if (state.CurrentSeat == state.KnockSeat) {
+            state.RoundOver = true; // everybody else had one more turn
+        } else if (state.CurrentSeat == HumanSeat) {
+            HumanTurn(ctx);
+        } else {
+            ComputerTurn(ctx);
+        }
+        if (state.DeckPos == DeckSize) {
+            ctx.table.Stack.picture = PictureEmptyPile;
+            ctx.host.Changed();
+        }
+    }
+}
+
+/// One round from the shuffle to the end of its turns; false when the game was stopped.
+bool PlayRound(GameContext& ctx) {
+    GameState& state = ctx.state;
+    TableModel& t = ctx.table;
+    for (ActionMarker& m : t.imgAction) m.visible = false;
+    StopLastTurnFlash(ctx);
+    t.Stack.picture = PictureBack;
+
+    if (ctx.Shows()) ctx.SetStatus(ctx.Text(4));
+    ctx.host.ProcessPendingEvents();
+    ShuffleDeck(state, ctx.rng);
+    if (ctx.Shows()) ctx.SetStatus(ctx.Text(5));
+    ctx.host.ProcessPendingEvents();
+    DealCards(ctx);
+
+    state.KnockSeat = -1;
+    state.DealerSeat = static_cast<std::int16_t>(NextActiveSeat(state, state.DealerSeat));
+    ++state.RoundNo;
+    if (ctx.observer)
+        ctx.observer->OnDeal(state.RoundNo, state.DealerSeat, KnockThreshold(ctx.rng.Last()),
+                             std::span<const Card>(state.Deck).subspan(1));
+    if (ctx.settings.NotifyRoundStart && !state.HumanOut && ctx.Shows())
+        ctx.Notify(ctx.Text(8) + NumberInText(state.RoundNo), ctx.Text(23), MsgNewRound);
+
+    state.CurrentSeat = state.DealerSeat;
+    state.RoundOver = false;
+    state.FirstTurn = true;
+    state.TurnCycle = 0;
+    CheckTrinkaAfterDeal(ctx);
+    PlayTurns(ctx);
+
+    StopLastTurnFlash(ctx);
+    return !state.GameAbort;
+}
+
+} // namespace
+
+int NextActiveSeat(const GameState& state, int seat) {
+    for (int step = 1; step <= SeatCount; ++step) {
+        const int next = (seat + step) % SeatCount;
+        if (state.SeatActive[static_cast<std::size_t>(next)]) return next;
+    }
+    return seat;
+}
+
+void ShuffleDeck(GameState& state, Random& rng) {
+    auto& deck = state.Deck;
+    for (int i = 1; i <= DeckSize; ++i) deck[static_cast<std::size_t>(i)] = static_cast<Card>(i);
+    for (int pass = 0; pass < ShufflePasses; ++pass) {
+        for (int i = 1; i <= DeckSize; ++i) {
+            // Single precision as the game always did it; the clamp keeps a rounding at the top in the deck.
+            const int j = std::min(static_cast<int>(rng.Next() * 52.0f + 1.0f), DeckSize);
+            std::swap(deck[static_cast<std::size_t>(i)], deck[static_cast<std::size_t>(j)]);
+        }
+    }
+}
+
+void DealCards(GameContext& ctx) {
+    GameState& state = ctx.state;
+    state.DeckPos = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+        for (std::size_t s = 0; s < SeatCount; ++s) {
+            if (!state.SeatActive[s]) continue;
+            const Card card = state.Deck[static_cast<std::size_t>(++state.DeckPos)];
+            state.Hand[3 * s + k] = card;
+            const bool faceUp = s == HumanSeat || ctx.settings.OpenCards;
+            ctx.table.Player[3 * s + k].picture = faceUp ? card : PictureBack;
+        }
+        state.TableCards[k] = state.Deck[static_cast<std::size_t>(++state.DeckPos)];
+        ctx.table.Main[k].picture = PictureBack;
+    }
+    ctx.host.Changed();
+}
+
+void PlayGame(GameContext& ctx) {
+    SetUpGame(ctx);
+    while (PlayRound(ctx)) {
+        if (ctx.Shows()) ctx.SetStatus(ctx.Text(8) + NumberInText(ctx.state.RoundNo) + " " + ctx.Text(9));
+        if (SettleRound(ctx) == SettlementResult::GameOver || ctx.state.GameAbort) return;
+    }
+}
+
+void menuStart_Click(GameContext& ctx) {
+    GameState& state = ctx.state;
+    state.GameRunning = true;
+    ctx.host.PlayMenuSound();
+    state.GameAbort = false;
+    SetPace(ctx, PaceIntervalMs(ctx.settings.GameSpeed));
+    ctx.SetStatus("");
+    while (NeedsName(ctx.settings.PlayerNames[0]) && !state.GameAbort)
+        ctx.host.ShowMessage(ctx.Text(808), ctx.Text(809), MsgNameEntry);
+    ShowPlayerNames(ctx);
+    if (state.GameAbort) {
+        // Esc in the name question: no game runs, so nothing should ask before closing.
+        state.GameRunning = false;
+        return;
+    }
+
+    ctx.SetStatus(ctx.Text(4));
+    SetMenusForGame(ctx, true);
+    ctx.host.ProcessPendingEvents();
+    ResetLostCounters(state);
+    ShowCoins(ctx);
+    for (std::size_t s = 0; s < SeatCount; ++s) {
+        if (!state.SeatActive[s]) continue;
+        if (ctx.settings.InfiniteRounds) {
+            ctx.table.Label3[s].visible = true;
+            ctx.table.Label4[s].visible = true;
+        } else {
+            for (std::size_t k = 0; k < 3; ++k) ctx.table.Image1[3 * s + k] = true;
+        }
+    }
+    ctx.host.Changed();
+
+    PlayGame(ctx);
+    if (state.QuitAfterGame) ctx.host.UnloadMainWindow();
+}
+
+void menuEnd_Click(GameContext& ctx) {
+    StopLastTurnFlash(ctx);
+    ctx.state.GameAbort = true;
+    ctx.host.PlayMenuSound();
+    SetPace(ctx, FastTickMs);
+    TableModel& t = ctx.table;
+    for (std::size_t s = 0; s < SeatCount; ++s) {
+        t.imgAction[s].visible = false;
+        t.Label3[s].visible = false;
+        t.Label4[s].visible = false;
+        t.Label5[s].visible = false;
+    }
+    t.Image1.fill(false);
+    t.DeadCoinCross = true;
+    t.Command1.visible = false;
+    t.Command2.visible = false;
+    SetMenusForGame(ctx, false);
+    ctx.SetStatus(ctx.Text(1));
+    ResetTable(ctx);
+    ctx.state.GameRunning = false;
+}
+
+} // namespace trinka

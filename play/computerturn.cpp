@@ -1,0 +1,124 @@
+#include "play/computerturn.h"
+
+#include "engine/observer.h"
+#include "engine/pace.h"
+#include "play/computerplayer.h"
+#include "play/turnsupport.h"
+
+#include <utility>
+
+namespace trinka {
+
+namespace {
+
+constexpr std::int16_t LiftTwips = 400;
+
+std::size_t Slot(int seat, int pos) { return static_cast<std::size_t>(3 * seat + pos); }
+
+void ShowStatus(GameContext& ctx, int seat, int textId) {
+    if (ctx.Shows()) ctx.SetStatus(ctx.RoundStatus(ctx.SeatName(seat) + " " + ctx.Text(textId)));
+}
+
+// The blind swap, also the first half of a full swap. Only open cards show the new hand.
+void BlindSwap(GameContext& ctx, int seat) {
+    ShowStatus(ctx, seat, 17);
+    ExchangeHandWithTable(ctx.state, seat);
+    if (ctx.settings.OpenCards) {
+        for (int k = 0; k < 3; ++k) ctx.table.Player[Slot(seat, k)].picture = ctx.state.Hand[Slot(seat, k)];
+        ctx.host.Changed();
+    }
+}
+
+void Swap(GameContext& ctx, int seat) {
+    BlindSwap(ctx, seat);
+    UncoverTable(ctx);
+    ShowMarker(ctx, seat, Marker::Swapped);
+    GameState& state = ctx.state;
+    if (state.KnockSeat != -1) return;
+    state.KnockSeat = static_cast<std::int16_t>(seat);
+    if (!state.HumanOut && !ctx.settings.HideKnockSwap && ctx.Shows())
+        ctx.Notify(ctx.SeatName(seat) + " " + ctx.Text(18) + "\n\n" + ctx.Text(19), ctx.Text(20), MsgSwap);
+}
+
+void Knock(GameContext& ctx, int seat) {
+    // After somebody else's knock the marker only says that this seat stands.
+    ShowMarker(ctx, seat, Marker::Knocked);
+    GameState& state = ctx.state;
+    if (state.KnockSeat != -1) return;
+    if (!state.HumanOut && !ctx.settings.HideKnockSwap && ctx.Shows())
+        ctx.Notify(ctx.SeatName(seat) + " " + ctx.Text(21) + "\n\n" + ctx.Text(19), ctx.Text(22), MsgKnock);
+    state.KnockSeat = static_cast<std::int16_t>(seat);
+}
+
+// Exchange and draw lift the pictures involved for one tick, so the player sees the move.
+// When the game is being stopped the data still change, but nothing is shown and nobody waits.
+void Exchange(GameContext& ctx, int seat, int bi, int bj) {
+    Sprite& hand = ctx.table.Player[Slot(seat, bi)];
+    Sprite& table = ctx.table.Main[static_cast<std::size_t>(bj)];
+    hand.dy -= LiftTwips;
+    table.dy -= LiftTwips;
+    ctx.host.Changed();
+    std::swap(ctx.state.Hand[Slot(seat, bi)], ctx.state.TableCards[static_cast<std::size_t>(bj)]);
+    if (!ctx.state.GameAbort) {
+        if (ctx.settings.OpenCards) hand.picture = ctx.state.Hand[Slot(seat, bi)];
+        table.picture = ctx.state.TableCards[static_cast<std::size_t>(bj)];
+        WaitTick(ctx);
+    }
+    hand.dy += LiftTwips;
+    table.dy += LiftTwips;
+    ctx.host.Changed();
+}
+
+void Draw(GameContext& ctx, int seat, int bi) {
+    Sprite& hand = ctx.table.Player[Slot(seat, bi)];
+    hand.dy -= LiftTwips;
+    ctx.host.Changed();
+    GameState& state = ctx.state;
+    ++state.DeckPos;
+    // The replaced card leaves the game for this round.
+    state.Hand[Slot(seat, bi)] = state.Deck[static_cast<std::size_t>(state.DeckPos)];
+    if (!state.GameAbort) {
+        if (ctx.settings.OpenCards) hand.picture = state.Hand[Slot(seat, bi)];
+        WaitTick(ctx);
+    }
+    hand.dy += LiftTwips;
+    ctx.host.Changed();
+}
+
+} // namespace
+
+void ComputerTurn(GameContext& ctx) {
+    GameState& state = ctx.state;
+    const int seat = state.CurrentSeat;
+    ShowStatus(ctx, seat, 40);
+
+    if (state.FirstTurn) {
+        if (WantsBlindSwap(state, ctx.settings, seat)) {
+            BlindSwap(ctx, seat);
+            if (ctx.observer) ctx.observer->OnBlindSwap(seat);
+            if (HandValue(state, ctx.settings, seat) == TrinkaValue) {
+                // The round ends here, with the table still covered and FirstTurn still set.
+                CheckTrinka(ctx, seat, !state.HumanOut);
+                return;
+            }
+        }
+        UncoverTable(ctx);
+        state.FirstTurn = false;
+    }
+
+    WaitTick(ctx);
+    const Evaluation e = Evaluate(state, ctx.settings, seat);
+    // The threshold reuses the shuffle's last random value, so every seat tests the same one this round.
+    const Move move = Decide(state, ctx.settings, seat, e, KnockThreshold(ctx.rng.Last()));
+    if (ctx.observer) ctx.observer->OnTurn(seat, move.action, move.bi, move.bj);
+
+    switch (move.action) {
+    case Action::Knock: Knock(ctx, seat); break;
+    case Action::Swap: Swap(ctx, seat); break;
+    case Action::Exchange: Exchange(ctx, seat, move.bi, move.bj); break;
+    case Action::Draw: Draw(ctx, seat, move.bi); break;
+    }
+    CheckTrinka(ctx, seat, !state.HumanOut);
+}
+
+} // namespace trinka

@@ -1,0 +1,104 @@
+#include "ui/frmhiscores.h"
+
+#include "settings/texts.h"
+#include "ui/twips.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPushButton>
+
+namespace trinka {
+namespace {
+
+const QColor Background(0, 128, 0);
+const QColor HeadingColour(255, 255, 192);
+const QColor EntryColour(128, 255, 128);
+
+constexpr int ClientWidth = 6300;
+constexpr int ClientHeight = 3510;
+constexpr int HeadingTop = 240;
+constexpr int FirstRowTop = 480;
+constexpr int RowStep = 240;
+constexpr int LabelHeight = 255;
+constexpr qreal LabelPoints = 8.25;
+
+struct Column {
+    const char* name;
+    int left;
+    int width;
+    Qt::Alignment alignment;
+};
+
+// Position, name, played by, rounds, coins left. The position column keeps its right edge but
+// reaches further left than its 255 twips, so that "10." is not clipped in wider system fonts.
+constexpr Column Position{"Label5", 120, 495, Qt::AlignRight};
+constexpr std::array<Column, 4> Entries = {{{"Label6", 720, 1695, Qt::AlignLeft},
+                                            {"Label7", 2520, 975, Qt::AlignLeft},
+                                            {"Label8", 3600, 1455, Qt::AlignHCenter},
+                                            {"Label9", 5160, 855, Qt::AlignHCenter}}};
+constexpr std::array<Column, 4> Headings = {{{"Label1", 720, 1215, Qt::AlignLeft},
+                                             {"Label2", 2520, 975, Qt::AlignLeft},
+                                             {"Label3", 3600, 1455, Qt::AlignHCenter},
+                                             {"Label4", 5040, 1095, Qt::AlignHCenter}}};
+
+QFont SansFont(qreal points, bool bold) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+frmHiScores::frmHiScores(const GameSettings& settings, QWidget* parent) : QDialog(parent) {
+    const auto text = [&settings](int id) {
+        return QString::fromStdString(GetText(static_cast<TextId>(id), settings.Language));
+    };
+    const auto addLabel = [this](const QString& name, const QString& caption, const Column& column, int top,
+                                 bool bold, const QColor& colour) {
+        auto* label = new QLabel(caption, this);
+        label->setObjectName(name);
+        label->setGeometry(PxRect(column.left, top, column.width, LabelHeight));
+        label->setAlignment(column.alignment | Qt::AlignVCenter);
+        label->setFont(SansFont(LabelPoints, bold));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    };
+
+    setObjectName("frmHiScores");
+    setWindowTitle(text(105));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(PxSize(ClientWidth, ClientHeight));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Background);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    for (std::size_t c = 0; c < Headings.size(); ++c)
+        addLabel(Headings[c].name, text(201 + static_cast<int>(c)), Headings[c], HeadingTop, true,
+                 HeadingColour);
+
+    for (int row = 0; row < HighScoreRows; ++row) {
+        const auto& entry = settings.HighScores[static_cast<std::size_t>(row)];
+        const int top = FirstRowTop + RowStep * row;
+        const auto name = [row](const Column& column) {
+            return QStringLiteral("%1_%2").arg(column.name).arg(row);
+        };
+        addLabel(name(Position), QStringLiteral("%1.").arg(row + 1), Position, top, true, HeadingColour);
+        const std::array<QString, 4> cells = {
+            QString::fromStdString(entry[ScoreName]), text(entry[ScorePlayedBy] == "C" ? 33 : 34),
+            QString::fromStdString(entry[ScoreRounds]), QString::fromStdString(entry[ScoreCoins])};
+        for (std::size_t c = 0; c < Entries.size(); ++c)
+            addLabel(name(Entries[c]), cells[c], Entries[c], top, false, EntryColour);
+    }
+
+    auto* close = new QPushButton(text(900), this);
+    close->setObjectName("Command1");
+    close->setGeometry(PxRect(2400, 3000, 1575, 372));
+    close->setFont(SansFont(LabelPoints, false));
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+} // namespace trinka

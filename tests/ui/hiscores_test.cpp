@@ -1,0 +1,90 @@
+#include "settings/texts.h"
+#include "ui/frmhiscores.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace trinka {
+namespace {
+
+QString Cell(frmHiScores& window, const char* column, int row) {
+    auto* label = window.findChild<QLabel*>(QStringLiteral("%1_%2").arg(column).arg(row));
+    EXPECT_NE(label, nullptr) << column << " " << row;
+    return label ? label->text() : QString();
+}
+
+QString Text(TextId id, int language) {
+    return QString::fromStdString(GetText(id, language));
+}
+
+TEST(HighScoreWindow, ShowsEveryRowAsStored) {
+    GameSettings settings;
+    settings.HighScores = {{{"Ann", "C", "3", "2"},
+                            {"Bert", "H", "4", "3"},
+                            {"Cleo", "", "07", "0"},
+                            {"Dirk", "c", "12", "1"},
+                            {"Eve", "Computer", "999", "3"},
+                            {"\u00c9lise", "CC", "50", "1"},
+                            {"Frank", " C", "x", ""},
+                            {"", "C", "1000", "-1"},
+                            {"Gus", "H", "5", "2"},
+                            {"Hal", "C", "6", "2"}}};
+    for (const int language : {0, 1, 3, 5}) {
+        SCOPED_TRACE(language);
+        settings.Language = static_cast<std::int16_t>(language);
+        frmHiScores window(settings);
+        for (int row = 0; row < HighScoreRows; ++row) {
+            SCOPED_TRACE(row);
+            const auto& stored = settings.HighScores[static_cast<std::size_t>(row)];
+            EXPECT_EQ(Cell(window, "Label5", row), QStringLiteral("%1.").arg(row + 1));
+            EXPECT_EQ(Cell(window, "Label6", row).toStdString(), stored[ScoreName]);
+            EXPECT_EQ(Cell(window, "Label7", row), Text(stored[ScorePlayedBy] == "C" ? 33 : 34, language));
+            EXPECT_EQ(Cell(window, "Label8", row).toStdString(), stored[ScoreRounds]);
+            EXPECT_EQ(Cell(window, "Label9", row).toStdString(), stored[ScoreCoins]);
+        }
+    }
+}
+
+TEST(HighScoreWindow, DefaultTableReadsVandorComputerFiftyOne) {
+    GameSettings settings;
+    SetDefaultSettings(settings, "/nonexistent-install-folder");
+    frmHiScores window(settings);
+    for (int row = 0; row < HighScoreRows; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Cell(window, "Label5", row), QStringLiteral("%1.").arg(row + 1));
+        EXPECT_EQ(Cell(window, "Label6", row), "Vandor");
+        EXPECT_EQ(Cell(window, "Label7", row), "Computer");
+        EXPECT_EQ(Cell(window, "Label8", row), "50");
+        EXPECT_EQ(Cell(window, "Label9", row), "1");
+    }
+}
+
+TEST(HighScoreWindow, CaptionsFollowTheLanguageAndCloseCloses) {
+    for (const int language : {0, 1, 3, 5}) {
+        SCOPED_TRACE(language);
+        GameSettings settings;
+        settings.Language = static_cast<std::int16_t>(language);
+        frmHiScores window(settings);
+        EXPECT_EQ(window.windowTitle(), Text(105, language));
+        const std::array<const char*, 4> headings = {"Label1", "Label2", "Label3", "Label4"};
+        for (std::size_t i = 0; i < headings.size(); ++i) {
+            auto* heading = window.findChild<QLabel*>(headings[i]);
+            ASSERT_NE(heading, nullptr);
+            EXPECT_EQ(heading->text(), Text(static_cast<TextId>(201 + i), language));
+        }
+        auto* close = window.findChild<QPushButton*>("Command1");
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->text(), Text(900, language));
+
+        window.show();
+        QSignalSpy finished(&window, &QDialog::finished);
+        close->click();
+        EXPECT_EQ(finished.count(), 1);
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
+} // namespace
+} // namespace trinka

@@ -25,6 +25,8 @@ struct GameContext {
     Random& rng;
     GameObserver* observer = nullptr;              ///< optional listener (the simulator's transcript)
     std::filesystem::path settingsFile = SettingsFileName; ///< empty: the game saves nothing
+    bool computerPlaysHumanSeat = false;                  ///< the simulator lets the computer play seat 0 too
+    std::int32_t maxRounds = 0;                           ///< the simulator's cap on endless games; 0 for none
 
     /// False when nobody watches (the simulator): texts are then not built at all.
     bool Shows() const { return host.Presents(); }

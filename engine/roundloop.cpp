@@ -48,18 +48,6 @@ void SetUpGame(GameContext& ctx) {
     ctx.host.Changed();
 }
 
-void CheckTrinkaAfterDeal(GameContext& ctx) {
-    GameState& state = ctx.state;
-    for (int s = 0; s < SeatCount; ++s) {
-        if (!state.SeatActive[static_cast<std::size_t>(s)] || HandValue(state, ctx.settings, s) != TrinkaValue) continue;
-        if (ctx.observer) ctx.observer->OnTrinkaAfterDeal(s);
-        if (!state.HumanOut && ctx.Shows()) ctx.Notify(ctx.SeatName(s) + " " + ctx.Text(6), ctx.Text(7), MsgTrinka);
-        state.RoundOver = true;
-        state.CurrentSeat = static_cast<std::int16_t>(s);
-        return; // only the lowest seat is announced
-    }
-}
-
 void PlayTurns(GameContext& ctx) {
     GameState& state = ctx.state;
     while (!state.RoundOver && !state.GameAbort) {
@@ -70,7 +58,7 @@ void PlayTurns(GameContext& ctx) {
 
         if (state.CurrentSeat == state.KnockSeat) {
             state.RoundOver = true; // everybody else had one more turn
-        } else if (state.CurrentSeat == HumanSeat) {
+        } else if (state.CurrentSeat == HumanSeat && !ctx.computerPlaysHumanSeat) {
             HumanTurn(ctx);
         } else {
             ComputerTurn(ctx);
@@ -119,6 +107,18 @@ bool PlayRound(GameContext& ctx) {
 
 } // namespace
 
+void CheckTrinkaAfterDeal(GameContext& ctx) {
+    GameState& state = ctx.state;
+    for (int s = 0; s < SeatCount; ++s) {
+        if (!state.SeatActive[static_cast<std::size_t>(s)] || HandValue(state, ctx.settings, s) != TrinkaValue) continue;
+        if (ctx.observer) ctx.observer->OnTrinkaAfterDeal(s);
+        if (!state.HumanOut && ctx.Shows()) ctx.Notify(ctx.SeatName(s) + " " + ctx.Text(6), ctx.Text(7), MsgTrinka);
+        state.RoundOver = true;
+        state.CurrentSeat = static_cast<std::int16_t>(s);
+        return; // only the lowest seat is announced
+    }
+}
+
 int NextActiveSeat(const GameState& state, int seat) {
     for (int step = 1; step <= SeatCount; ++step) {
         const int next = (seat + step) % SeatCount;
@@ -161,6 +161,7 @@ void PlayGame(GameContext& ctx) {
     while (PlayRound(ctx)) {
         if (ctx.Shows()) ctx.SetStatus(ctx.Text(8) + NumberInText(ctx.state.RoundNo) + " " + ctx.Text(9));
         if (SettleRound(ctx) == SettlementResult::GameOver || ctx.state.GameAbort) return;
+        if (ctx.maxRounds > 0 && ctx.state.RoundNo >= ctx.maxRounds) return;
     }
 }
 

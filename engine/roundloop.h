@@ -16,6 +16,9 @@ void ShuffleDeck(GameState& state, Random& rng);
 /// Three cards to every seat in play and three face down on the table.
 void DealCards(GameContext& ctx);
 
+/// A 31 right after the deal ends the round at once; only the lowest such seat is announced.
+void CheckTrinkaAfterDeal(GameContext& ctx);
+
 /// End Game: stops the game and clears the table.
 void menuEnd_Click(GameContext& ctx);
 

@@ -1,1 +1,142 @@
-int main() { return 0; }
+// trinka-sim: plays whole games headless on the game's own rules, every seat played by the
+// computer, with no pauses and no messages. Prints its speed, or with --transcript one line
+// per event for an independent checker.
+
+#include "engine/gamecontext.h"
+#include "engine/pace.h"
+#include "engine/roundloop.h"
+#include "engine/tableview.h"
+#include "transcript.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace trinka {
+namespace {
+
+class SimHost : public TableHost {
+public:
+    SimHost(GameState& state, TableModel& table) : m_state(state), m_table(table) {}
+    void Changed() override {}
+    void ShowMessage(const std::string&, const std::string&, int) override {}
+    // Nobody waits: a pending pace tick arrives at once.
+    void RunEventsUntil(const std::function<bool()>&) override {
+        if (m_table.Timer2) Timer2_Timer(m_state);
+    }
+    void ProcessPendingEvents() override {}
+    void PlayMenuSound() override {}
+    void ReportSaveFailure() override {}
+    void UnloadMainWindow() override {}
+    bool Presents() const override { return false; }
+
+private:
+    GameState& m_state;
+    TableModel& m_table;
+};
+
+struct Options {
+    long games = 1000;
+    int players = 4;
+    unsigned long long seed = 1;
+    bool transcript = false;
+    long rounds = 100;
+    GameSettings settings;
+};
+
+[[noreturn]] void Usage(const char* problem) {
+    std::fprintf(stderr,
+                 "trinka-sim: %s\n"
+                 "usage: trinka-sim [--games N] [--players 2..7] [--seed S] [--draw-pile] [--open-cards]\n"
+                 "                  [--three-of-a-kind on|off] [--trinka-score] [--dead-mans-coin on|off]\n"
+                 "                  [--continue-when-human-out] [--infinite-rounds [--rounds N]] [--transcript]\n",
+                 problem);
+    std::exit(2);
+}
+
+long Number(const char* text, long low, long high) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < low || value > high) Usage("number out of range");
+    return value;
+}
+
+bool OnOff(const char* text) {
+    if (std::strcmp(text, "on") == 0) return true;
+    if (std::strcmp(text, "off") == 0) return false;
+    Usage("expected on or off");
+}
+
+Options Parse(int argc, char** argv) {
+    Options o;
+    GameSettings& s = o.settings;
+    s.UseDrawPile = false;
+    s.OpenCards = false;
+    s.TrinkaScore = false;
+    s.InfiniteRounds = false;
+    s.StopWhenHumanOut = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> const char* {
+            if (i + 1 >= argc) Usage("missing value");
+            return argv[++i];
+        };
+        if (arg == "--games") o.games = Number(value(), 0, 1'000'000'000);
+        else if (arg == "--players") o.players = static_cast<int>(Number(value(), 2, 7));
+        else if (arg == "--seed") o.seed = static_cast<unsigned long long>(Number(value(), 0, 0x7fffffffL));
+        else if (arg == "--draw-pile") s.UseDrawPile = true;
+        else if (arg == "--open-cards") s.OpenCards = true;
+        else if (arg == "--three-of-a-kind") s.ThreeOfAKind = OnOff(value());
+        else if (arg == "--trinka-score") s.TrinkaScore = true;
+        else if (arg == "--dead-mans-coin") s.DeadMansCoin = OnOff(value());
+        else if (arg == "--continue-when-human-out") s.StopWhenHumanOut = false;
+        else if (arg == "--infinite-rounds") s.InfiniteRounds = true;
+        else if (arg == "--rounds") o.rounds = Number(value(), 1, 1'000'000'000);
+        else if (arg == "--transcript") o.transcript = true;
+        else Usage(("unknown option " + arg).c_str());
+    }
+    s.PlayerCount = static_cast<std::int16_t>(o.players);
+    s.GameSpeed = 0;
+    s.PlayerNames = {"Sim", "P1", "P2", "P3", "P4", "P5", "P6"};
+    return o;
+}
+
+} // namespace
+} // namespace trinka
+
+int main(int argc, char** argv) {
+    using namespace trinka;
+    Options options = Parse(argc, argv);
+    GameState state;
+    TableModel table;
+    SimHost host(state, table);
+    Random rng(options.seed);
+    static char buffer[1 << 16];
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    Transcript transcript(stdout);
+
+    GameContext ctx{options.settings, state, table, host, rng};
+    ctx.settingsFile.clear(); // a simulated high score must not touch anybody's settings file
+    ctx.computerPlaysHumanSeat = true;
+    if (options.settings.InfiniteRounds) ctx.maxRounds = static_cast<std::int32_t>(options.rounds);
+    if (options.transcript) ctx.observer = &transcript;
+
+    long long rounds = 0;
+    ResetTable(ctx);
+    const auto start = std::chrono::steady_clock::now();
+    for (long game = 1; game <= options.games; ++game) {
+        if (options.transcript) transcript.BeginGame(game, options.players);
+        menuStart_Click(ctx);
+        rounds += state.RoundNo;
+        if (state.GameRunning) menuEnd_Click(ctx); // an endless game stopped at its round cap
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!options.transcript) {
+        const double s = seconds > 0 ? seconds : 1e-9;
+        std::printf("rounds/s %lld games/s %lld\n", static_cast<long long>(static_cast<double>(rounds) / s),
+                    static_cast<long long>(static_cast<double>(options.games) / s));
+    }
+    return 0;
+}

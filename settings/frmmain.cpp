@@ -1,0 +1,161 @@
+#include "settings/frmmain.h"
+
+#include "engine/frmtable.h"
+#include "engine/pace.h"
+#include "engine/roundloop.h"
+#include "engine/tablelayout.h"
+#include "engine/tableview.h"
+#include "settings/settingsfile.h"
+#include "settings/texts.h"
+#include "ui/artwork.h"
+#include "ui/carddeck.h"
+#include "ui/frmdeck.h"
+#include "ui/frmloading.h"
+#include "ui/frmmsg.h"
+#include "ui/sound.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <chrono>
+
+namespace trinka {
+
+namespace {
+constexpr int FlashIntervalMs = 500;
+const char* const SoundFile = "trinka.dll";
+} // namespace
+
+frmMain::frmMain()
+    : m_ctx{m_settings, m_state, m_model, *this, m_rng}, m_help(QDir::currentPath()) {
+    setObjectName("frmMain");
+    m_view = new TableWidget(m_model, m_state, m_cards, this);
+    setCentralWidget(m_view);
+    m_timer2.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer2, &QTimer::timeout, this, [this] { Timer2_Timer(m_state); });
+    m_tmrFlash.setInterval(FlashIntervalMs);
+    connect(&m_tmrFlash, &QTimer::timeout, this, [this] { tmrFlash_Timer(m_ctx); });
+    BuildMenus();
+    Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+// Start-up, in the order every later step relies on.
+void frmMain::Form_Load() {
+    int width = CardWidth, height = CardHeight;
+    cdtInit(&width, &height);
+    m_rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    setWindowTitle("Trinka");
+    setWindowIcon(QIcon(artwork::AppIcon(64)));
+    m_state.GameRunning = false;
+    m_startDir = QDir::currentPath();
+    InitLanguageList();
+    LoadSettings(m_settings);
+    ApplyLanguage();
+
+    setFixedSize(m_view->sizeHint().width(), m_view->sizeHint().height() + menuBar()->sizeHint().height());
+    winId(); // the native window knows the density of its screen
+    const qreal dpr = windowHandle() ? windowHandle()->devicePixelRatio() : devicePixelRatioF();
+    frmLoading::RenderWithSplash(m_cards, dpr, this);
+    m_deck = std::make_unique<frmDeck>(m_cards, m_settings, this);
+    m_cards.SetBack(m_settings.DeckBack);
+    PlaySoundFile(SoundFile);
+    ShowCoinPictures(m_ctx);
+    ShowPlayerNames(m_ctx);
+    ResetTable(m_ctx);
+}
+
+bool frmMain::Form_QueryUnload() {
+    if (!m_state.GameRunning) return true;
+    return QMessageBox::question(this, Text(3), Text(2), QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+void frmMain::Form_Unload() {
+    m_unloaded = true;
+    m_state.GameAbort = true; // a game loop still waiting inside Start Game gives up
+    m_ctx.Save();
+    cdtTerm();
+    m_deck.reset();
+    m_help.Unload();
+    if (m_msg) m_msg->Unload();
+    m_state.QuitAfterGame = true;
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (!m_unloaded) {
+        if (!Form_QueryUnload()) {
+            event->ignore();
+            return;
+        }
+        Form_Unload();
+    }
+    // While Start Game is still on the stack the window stays; the game loop unwinds first and
+    // then closes it again, so nothing it uses goes away under it.
+    if (m_gameDepth > 0)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void frmMain::Changed() {
+    SyncTimers();
+    SyncMenus();
+    m_view->Sync();
+}
+
+void frmMain::SyncTimers() {
+    if (!m_model.Timer2) {
+        m_timer2.stop();
+    } else if (!m_timer2.isActive() || m_timer2.interval() != m_model.Timer2IntervalMs) {
+        m_timer2.start(m_model.Timer2IntervalMs);
+    }
+    if (m_model.tmrFlash != m_tmrFlash.isActive()) {
+        if (m_model.tmrFlash)
+            m_tmrFlash.start();
+        else
+            m_tmrFlash.stop();
+    }
+}
+
+void frmMain::ShowMessage(const std::string& text, const std::string& title, int kind) {
+    if (m_unloaded) return;
+    frmMsg message(m_settings, m_state, this, TableWidget::TableArea());
+    m_msg = &message;
+    message.Show(QString::fromStdString(text), QString::fromStdString(title), kind);
+    m_msg = nullptr;
+}
+
+// Sleeps in the event loop until an event makes `done` true: no CPU is used while waiting.
+void frmMain::RunEventsUntil(const std::function<bool()>& done) {
+    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void frmMain::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+
+void frmMain::PlayMenuSound() { PlaySoundFile(SoundFile); }
+
+void frmMain::ReportSaveFailure() {
+    QMessageBox::warning(this, "Disk Error", QString("Could not write [%1] !").arg(SettingsFileName));
+}
+
+void frmMain::UnloadMainWindow() {
+    // Called from inside Start Game: close once it has returned.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+QString frmMain::Text(int id) const {
+    return QString::fromStdString(GetText(static_cast<TextId>(id), m_settings.Language));
+}
+
+void frmMain::menuStart_Click() {
+    ++m_gameDepth;
+    trinka::menuStart_Click(m_ctx);
+    --m_gameDepth;
+}
+
+void frmMain::menuEnd_Click() { trinka::menuEnd_Click(m_ctx); }
+
+} // namespace trinka

@@ -1,0 +1,167 @@
+#include "engine/settlement.h"
+#include "scriptedhost.h"
+
+#include <gtest/gtest.h>
+
+namespace trinka {
+namespace {
+
+using namespace trinka::testing;
+
+// Four players sit at seats 0 Ann, 1 Zorive, 3 John and 5 Candy.
+class SettlementTest : public ::testing::Test {
+protected:
+    Table t;
+    GameState& s = t.state;
+
+    void SetUp() override {
+        t.state.GameRunning = true;
+        s.RoundNo = 4;
+        s.CurrentSeat = 1;
+    }
+    void Deal(int seat, Card a, Card b, Card c) {
+        const auto first = static_cast<std::size_t>(3 * seat);
+        s.Hand[first] = a, s.Hand[first + 1] = b, s.Hand[first + 2] = c;
+    }
+    // Worth 17, 20, 30½ and 31; suits vary so no accidental pairs.
+    void Seventeen(int seat) { Deal(seat, C(1, 9), C(1, 8), C(2, 2)); }
+    void Twenty(int seat) { Deal(seat, C(3, 10), C(3, 13), C(4, 2)); }
+    void ThirtyAndAHalf(int seat) { Deal(seat, C(1, 7), C(2, 7), C(3, 7)); }
+    void Trinka(int seat) { Deal(seat, C(4, 1), C(4, 12), C(4, 13)); }
+};
+
+TEST_F(SettlementTest, SharedLowestHandCostsBothACoin) {
+    Seventeen(0), Seventeen(1), Twenty(3), Twenty(5);
+    EXPECT_EQ(SettleRound(t.ctx), SettlementResult::NextRound);
+    EXPECT_EQ(s.CoinsLost, (std::array<std::int16_t, 7>{1, 1, 0, 0, 0, 0, 0}));
+    ASSERT_EQ(t.host.notices.size(), 1u);
+    EXPECT_EQ(t.host.notices[0].text, "Following players lost:\nAnn\nZorive\nAll scored 17 points");
+    EXPECT_EQ(t.host.notices[0].title, "Round Results");
+    EXPECT_FALSE(t.model.Image1[2]);
+    EXPECT_FALSE(t.model.Label5[0].visible);
+}
+
+TEST_F(SettlementTest, AllEqualCostsNobodyACoin) {
+    Twenty(0), Twenty(1), Twenty(3), Twenty(5);
+    SettleRound(t.ctx);
+    EXPECT_EQ(s.CoinsLost, (std::array<std::int16_t, 7>{}));
+    EXPECT_EQ(t.host.notices.at(0).text, "All players have the same score");
+}
+
+TEST_F(SettlementTest, ThirtyAndAHalfIsWrittenWithAPoint) {
+    ThirtyAndAHalf(3), Trinka(0), Trinka(1), Trinka(5);
+    SettleRound(t.ctx);
+    EXPECT_EQ(t.host.notices.at(0).text, "John has lost with 30.5 points");
+    EXPECT_EQ(s.CoinsLost[3], 1);
+}
+
+TEST_F(SettlementTest, TrinkaScoreCostsEverybodyBelowThirtyOne) {
+    t.settings.TrinkaScore = true;
+    Trinka(1), Trinka(5), Seventeen(0), Twenty(3);
+    SettleRound(t.ctx);
+    EXPECT_EQ(s.CoinsLost, (std::array<std::int16_t, 7>{1, 0, 0, 1, 0, 0, 0}));
+    EXPECT_TRUE(t.host.notices.empty()) << "no round result";
+
+    // Without the rule the lowest hand alone pays.
+    Table plain;
+    plain.state.CurrentSeat = 1;
+    plain.state.Hand = s.Hand;
+    SettleRound(plain.ctx);
+    EXPECT_EQ(plain.state.CoinsLost, (std::array<std::int16_t, 7>{1, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(SettlementTest, DeadMansCoinGoesToTheLowerSeatAndTheOtherIsOut) {
+    s.DeadCoinGone = false;
+    s.CoinsLost = {0, 3, 0, 3, 0, 0, 0};
+    t.model.Image1[DeadMansCoinImage] = true;
+    t.model.DeadCoinCross = false;
+    Seventeen(1), Seventeen(3), Twenty(0), Twenty(5);
+    EXPECT_EQ(SettleRound(t.ctx), SettlementResult::NextRound);
+    EXPECT_EQ(s.CoinsLost[1], 3);
+    EXPECT_TRUE(s.SeatActive[1]);
+    EXPECT_FALSE(s.SeatActive[3]);
+    EXPECT_FALSE(t.model.Player[9].visible);
+    EXPECT_TRUE(t.model.Label2[3].visible) << "the name stays";
+    EXPECT_TRUE(s.DeadCoinGone);
+    EXPECT_TRUE(t.model.DeadCoinCross);
+    EXPECT_FALSE(t.model.Image1[DeadMansCoinImage]);
+    ASSERT_EQ(t.host.notices.size(), 3u);
+    EXPECT_EQ(t.host.notices[1].text, "Zorive receives the dead man's coin\n\nThe next player to lose all coins is out");
+    EXPECT_EQ(t.host.notices[2].text, "John is out");
+    EXPECT_EQ(t.host.notices[2].kind, MsgOut);
+}
+
+TEST_F(SettlementTest, LastPlayerLeftWinsAndAQuickWinEntersTheHighScores) {
+    t.settings.PlayerCount = 7;
+    ResetTable(t.ctx);
+    t.state.GameRunning = true;
+    const auto dir = std::filesystem::temp_directory_path() / "trinka-settlement-test";
+    std::filesystem::create_directories(dir);
+    t.ctx.settingsFile = dir / "trinka.ini";
+    for (auto& row : t.settings.HighScores) row = {"Vandor", "C", "50", "1"};
+    for (int seat = 1; seat < 7; ++seat) s.SeatActive[static_cast<std::size_t>(seat)] = seat == 1;
+    s.DeadCoinGone = true;
+    s.CoinsLost = {3, 1, 0, 0, 0, 0, 0};
+    Seventeen(0), Twenty(1);
+    EXPECT_EQ(SettleRound(t.ctx), SettlementResult::GameOver);
+    EXPECT_FALSE(t.state.GameRunning);
+    const auto& n = t.host.notices;
+    ASSERT_EQ(n.size(), 4u);
+    EXPECT_EQ(n[1].text, "Ann is out");
+    EXPECT_EQ(n[2].text, "The winner is Zorive");
+    EXPECT_EQ(n[2].kind, MsgWinner);
+    EXPECT_EQ(n[3].text, "Zorive made it into the highscores at position 1");
+    EXPECT_EQ(t.settings.HighScores[0], (std::array<std::string, 4>{"Zorive", "C", "4", "2"}));
+    EXPECT_EQ(t.settings.HighScores[1][0], "Vandor");
+    EXPECT_TRUE(std::filesystem::exists(t.ctx.settingsFile)) << "saved at once";
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(SettlementTest, HumanOutStopsTheGameWhenTheRuleSaysSo) {
+    for (bool stop : {true, false}) {
+        Table table;
+        table.settings.StopWhenHumanOut = stop;
+        table.state.GameRunning = true;
+        table.state.CurrentSeat = 1;
+        table.state.DeadCoinGone = true;
+        table.state.CoinsLost = {3, 0, 0, 0, 0, 0, 0};
+        table.state.Hand = {C(1, 2), C(2, 3), C(3, 4), C(1, 10), C(1, 11), C(2, 2),
+                            0,       0,       0,       C(2, 10), C(2, 11), C(3, 2),
+                            0,       0,       0,       C(3, 10), C(3, 11), C(4, 2)};
+        const auto result = SettleRound(table.ctx);
+        EXPECT_EQ(result == SettlementResult::GameOver, stop);
+        EXPECT_EQ(table.state.HumanOut, !stop);
+        if (stop) {
+            EXPECT_EQ(table.host.notices.back().text, "Game Over");
+            EXPECT_EQ(table.host.notices.back().title, "Trinka");
+        } else {
+            EXPECT_EQ(table.model.Timer2IntervalMs, 1);
+        }
+    }
+}
+
+TEST(HighScoreTest, PositionOnTheTable) {
+    GameSettings settings;
+    for (auto& row : settings.HighScores) row = {"Vandor", "C", "50", "1"};
+    struct Case {
+        long rounds;
+        int coins;
+        std::optional<int> position;
+    };
+    for (const Case& c : {Case{49, 0, 0}, Case{50, 2, 0}, Case{50, 3, 0}, Case{50, 1, std::nullopt},
+                          Case{51, 3, std::nullopt}}) {
+        EXPECT_EQ(HighScorePosition(settings, c.rounds, c.coins), c.position) << c.rounds << "/" << c.coins;
+    }
+    settings.HighScores[0] = {"A", "H", "12", "1"};
+    settings.HighScores[1] = {"B", "C", "12", "0"};
+    EXPECT_EQ(HighScorePosition(settings, 12, 1), 1) << "after an equal row, before one with fewer coins";
+}
+
+TEST(HighScoreTest, StoredNumbersReadLikeTheSettingsFile) {
+    EXPECT_EQ(LeadingNumber("  12x"), 12);
+    EXPECT_EQ(LeadingNumber(""), 0);
+    EXPECT_EQ(LeadingNumber("abc"), 0);
+}
+
+} // namespace
+} // namespace trinka

@@ -1,0 +1,357 @@
+#include "ui/frmmsg.h"
+
+#include "engine/gamestate.h"
+#include "engine/host.h"
+#include "settings/gamesettings.h"
+#include "settings/texts.h"
+#include "ui/artwork.h"
+#include "ui/twips.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace trinka {
+
+namespace {
+
+constexpr int WindowWidth = 6000;
+constexpr int WindowHeight = 2610;
+constexpr int HeaderHeight = 375;
+constexpr int TitleTop = 45;
+constexpr int TitleHeight = 255;
+constexpr int BodyTop = 720;
+constexpr int BodyHeight = 1455;
+constexpr int IconLeft = 240;
+constexpr int IconTop = 600;
+constexpr int PictureTop = 1320;
+constexpr int NameTop = 1200;
+constexpr int NameWidth = 1815;
+constexpr int NameHeight = 360;
+constexpr int ButtonTop = 2160;
+constexpr int ButtonWidth = 1095;
+constexpr int ButtonHeight = 375;
+
+constexpr double TitlePointSize = 9.75;
+constexpr double BodyPointSize = 8.25;
+constexpr double NamePointSize = 9.75;
+constexpr double ButtonPointSize = 8.25;
+
+constexpr int BodySideMargin = 8;
+constexpr char16_t FirstNameCharacter = u'0';
+constexpr char16_t LastNameCharacter = 0xFF;
+constexpr TextId ContinueText = 0;
+
+const QColor TableGreen(0, 128, 0);
+const QColor HeaderGreen(0, 64, 0);
+const QColor PaleGreen(192, 255, 192);
+const QColor RimGreen(0, 160, 0);
+
+int CentredLeft(int width) {
+    return qRound((Px(WindowWidth) - width) / 2.0);
+}
+
+// The window's left and top are taken from the main window's outer position plus the table's
+// client position, with no allowance for the main window's border and menu.
+QPoint CentreOnTable(QPoint mainWindowOuter, QRect tableArea, QSize windowSize) {
+    const double left =
+        mainWindowOuter.x() + tableArea.left() + (tableArea.width() - windowSize.width()) / 2.0;
+    const double top =
+        mainWindowOuter.y() + tableArea.top() + (tableArea.height() - windowSize.height()) / 2.0;
+    return {qRound(left), qRound(top)};
+}
+
+QFont SansFont(double pointSize, bool bold) {
+    QFont font = QApplication::font();
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+// Typing and pasting both pass through here, so a pasted name obeys the same rule as a typed one:
+// character codes 48..255 only, at most MaxNameLength of them.
+class NameValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override {
+        QString kept;
+        int cursor = pos;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const char16_t code = input.at(i).unicode();
+            if (code >= FirstNameCharacter && code <= LastNameCharacter)
+                kept += input.at(i);
+            else if (i < pos)
+                --cursor;
+        }
+        if (kept.size() > MaxNameLength) {
+            // What does not fit is what was just typed or pasted, and that ends at the cursor.
+            const qsizetype excess = kept.size() - MaxNameLength;
+            const qsizetype from = std::max<qsizetype>(0, cursor - excess);
+            kept.remove(from, excess);
+            cursor = static_cast<int>(from);
+        }
+        input = kept;
+        pos = cursor;
+        return Acceptable;
+    }
+};
+
+bool IsTypedCharacter(const QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Backspace:
+        return true;
+    default:
+        return !event->text().isEmpty();
+    }
+}
+
+} // namespace
+
+frmMsg::frmMsg(GameSettings& settings, GameState& state, QWidget* mainWindow, QRect tableArea)
+    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), m_settings(settings), m_state(state),
+      m_mainWindow(mainWindow), m_tableArea(tableArea), Label1(new QLabel(this)), Label2(new QLabel(this)),
+      imgI(new QLabel(this)), imgWinner(new QLabel(this)), imgTrinka(new QLabel(this)),
+      txtName(new QLineEdit(this)), cmdOK(new QPushButton(this)), tmrMsg(new QTimer(this)) {
+    setObjectName("frmMsg");
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle("Trinka");
+
+    Label1->setObjectName("Label1");
+    Label1->setFont(SansFont(TitlePointSize, true));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setStyleSheet(QString("color: %1;").arg(PaleGreen.name()));
+    // The title lies on the header band, so a drag that starts on it must reach the window.
+    Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Label2->setObjectName("Label2");
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setWordWrap(true);
+    Label2->setContentsMargins(BodySideMargin, 0, BodySideMargin, 0);
+    Label2->setStyleSheet("color: white;");
+    Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    for (QLabel* picture : {imgI, imgWinner, imgTrinka})
+        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    imgI->setObjectName("imgI");
+    imgWinner->setObjectName("imgWinner");
+    imgTrinka->setObjectName("imgTrinka");
+
+    txtName->setObjectName("txtName");
+    txtName->setFont(SansFont(NamePointSize, false));
+    txtName->setAlignment(Qt::AlignCenter);
+    txtName->setValidator(new NameValidator(txtName));
+    txtName->setStyleSheet(QString("QLineEdit { background: %1; color: %2; border: 1px solid %2;"
+                                   " border-radius: 3px; padding: 0 3px;"
+                                   " selection-background-color: %2; selection-color: %1; }")
+                               .arg(PaleGreen.name(), HeaderGreen.name()));
+    txtName->installEventFilter(this);
+
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setFont(SansFont(ButtonPointSize, false));
+    cmdOK->setAutoDefault(false);
+    cmdOK->setCursor(Qt::PointingHandCursor);
+    cmdOK->setStyleSheet(QString("QPushButton { background: %1; color: %2; border: 1px solid %2;"
+                                 " border-radius: 4px; }"
+                                 "QPushButton:hover { background: #e0ffe0; }"
+                                 "QPushButton:pressed { background: #a0e0a0; }"
+                                 "QPushButton:focus { border: 1px solid white; }")
+                             .arg(PaleGreen.name(), HeaderGreen.name()));
+    cmdOK->installEventFilter(this);
+    connect(cmdOK, &QPushButton::clicked, this, &frmMsg::Continue);
+
+    tmrMsg->setObjectName("tmrMsg");
+    tmrMsg->setSingleShot(true);
+    connect(tmrMsg, &QTimer::timeout, this, [this] { done(Accepted); });
+}
+
+void frmMsg::Show(const QString& text, const QString& title, int kind) {
+    Load(text, title, kind);
+    exec();
+}
+
+void frmMsg::Unload() {
+    if (isVisible())
+        done(Rejected);
+    else
+        tmrMsg->stop();
+}
+
+void frmMsg::done(int result) {
+    tmrMsg->stop();
+    m_dragging = false;
+    m_bodyPressed = false;
+    QDialog::done(result);
+}
+
+void frmMsg::Load(const QString& text, const QString& title, int kind) {
+    m_nameEntry = false;
+    m_dragging = false;
+    m_bodyPressed = false;
+    tmrMsg->stop();
+
+    setFixedSize(Px(WindowWidth), Px(WindowHeight));
+    const QPoint mainOuter = m_mainWindow ? m_mainWindow->frameGeometry().topLeft() : QPoint();
+    move(CentreOnTable(mainOuter, m_tableArea, size()));
+
+    Label1->setGeometry(0, Px(TitleTop), width(), Px(TitleHeight));
+    Label2->setGeometry(0, Px(BodyTop), width(), Px(BodyHeight));
+    Label2->setFont(SansFont(BodyPointSize, false));
+    txtName->setGeometry(CentredLeft(Px(NameWidth)), Px(NameTop), Px(NameWidth), Px(NameHeight));
+    txtName->clear();
+    txtName->hide();
+    cmdOK->setGeometry(CentredLeft(Px(ButtonWidth)), Px(ButtonTop), Px(ButtonWidth), Px(ButtonHeight));
+    cmdOK->setText(QString::fromStdString(GetText(ContinueText, m_settings.Language)));
+    cmdOK->show();
+    for (QLabel* picture : {imgI, imgWinner, imgTrinka}) {
+        picture->clear();
+        picture->hide();
+    }
+
+    QString body = text;
+    if (kind > 0) ApplyKind(kind, body);
+    Label1->setText(title);
+    Label2->setText(body);
+
+    if (m_settings.AutoCloseNotify && !m_nameEntry) {
+        cmdOK->hide();
+        tmrMsg->start(m_settings.NotifyDelayMs);
+    }
+}
+
+void frmMsg::ApplyKind(int kind, QString& text) {
+    const qreal dpr = devicePixelRatioF();
+    switch (kind) {
+    case MsgSwap:
+        ShowIcon(artwork::MessageSwap(dpr));
+        break;
+    case MsgKnock:
+        ShowIcon(artwork::MessageKnock(dpr));
+        break;
+    case MsgWinner:
+        ShowCentredPicture(imgWinner, artwork::MessageWinner(dpr));
+        break;
+    case MsgTrinka:
+        ShowCentredPicture(imgTrinka, artwork::MessageTrinka(dpr));
+        break;
+    case MsgOut:
+        ShowIcon(artwork::MessageOut(dpr));
+        break;
+    case MsgHighScore:
+        ShowIcon(artwork::MessageHighScore(dpr));
+        break;
+    case MsgNameEntry:
+        m_nameEntry = true;
+        txtName->clear();
+        txtName->show();
+        break;
+    case MsgNewRound:
+        // The round's announcement sits lower and stronger than an ordinary notice.
+        text.prepend(QStringLiteral("\n\n"));
+        Label2->setFont(SansFont(BodyPointSize, true));
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMsg::ShowIcon(const QPixmap& picture) {
+    imgI->setPixmap(picture);
+    imgI->setGeometry(QRect(QPoint(Px(IconLeft), Px(IconTop)), picture.deviceIndependentSize().toSize()));
+    imgI->show();
+}
+
+void frmMsg::ShowCentredPicture(QLabel* slot, const QPixmap& picture) {
+    const QSize size = picture.deviceIndependentSize().toSize();
+    slot->setPixmap(picture);
+    slot->setGeometry(CentredLeft(size.width()), Px(PictureTop), size.width(), size.height());
+    slot->show();
+}
+
+void frmMsg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_nameEntry)
+        txtName->setFocus(Qt::ActiveWindowFocusReason);
+    else if (cmdOK->isVisible())
+        cmdOK->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void frmMsg::Continue() {
+    if (m_nameEntry) m_settings.PlayerNames[0] = txtName->text().toStdString();
+    done(Accepted);
+}
+
+bool frmMsg::HandleKey(QKeyEvent* event) {
+    if (!IsTypedCharacter(event)) return false;
+    const int key = event->key();
+    if (!m_nameEntry || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        Continue();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        m_state.GameAbort = true;
+        done(Rejected);
+        return true;
+    }
+    return false;
+}
+
+bool frmMsg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == txtName || watched == cmdOK))
+        return HandleKey(static_cast<QKeyEvent*>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmMsg::keyPressEvent(QKeyEvent* event) {
+    // QDialog's own Esc and Enter handling would bypass the name rules, so it is not called.
+    if (!HandleKey(event)) event->ignore();
+}
+
+void frmMsg::mousePressEvent(QMouseEvent* event) {
+    if (event->position().y() < Px(HeaderHeight)) {
+        m_dragging = true;
+        m_dragStart = event->globalPosition().toPoint() - pos();
+    } else {
+        m_bodyPressed = true;
+    }
+}
+
+void frmMsg::mouseMoveEvent(QMouseEvent* event) {
+    if (m_dragging) move(event->globalPosition().toPoint() - m_dragStart);
+}
+
+void frmMsg::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = m_bodyPressed && rect().contains(event->position().toPoint());
+    m_dragging = false;
+    m_bodyPressed = false;
+    if (click && !m_nameEntry) Continue();
+}
+
+void frmMsg::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int header = Px(HeaderHeight);
+    painter.fillRect(rect(), TableGreen);
+    painter.fillRect(0, 0, width(), header, HeaderGreen);
+    painter.setPen(RimGreen);
+    painter.drawLine(1, header, width() - 2, header);
+    painter.setPen(HeaderGreen);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace trinka

@@ -141,7 +141,6 @@ frmMsg::frmMsg(GameSettings& settings, GameState& state, QWidget* mainWindow, QR
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setTextFormat(Qt::PlainText);
     Label2->setWordWrap(true);
-    Label2->setContentsMargins(BodySideMargin, 0, BodySideMargin, 0);
     Label2->setStyleSheet("color: white;");
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -211,6 +210,7 @@ void frmMsg::Load(const QString& text, const QString& title, int kind) {
     Label1->setGeometry(0, Px(TitleTop), width(), Px(TitleHeight));
     Label2->setGeometry(0, Px(BodyTop), width(), Px(BodyHeight));
     Label2->setFont(SansFont(BodyPointSize, false));
+    Label2->setContentsMargins(BodySideMargin, 0, BodySideMargin, 0);
     txtName->setGeometry(CentredLeft(Px(NameWidth)), Px(NameTop), Px(NameWidth), Px(NameHeight));
     txtName->clear();
     txtName->hide();
@@ -273,6 +273,9 @@ void frmMsg::ShowIcon(const QPixmap& picture) {
     imgI->setPixmap(picture);
     imgI->setGeometry(QRect(QPoint(Px(IconLeft), Px(IconTop)), picture.deviceIndependentSize().toSize()));
     imgI->show();
+    // Keep the centred text clear of the icon on both sides so that it stays centred.
+    const int clearance = imgI->geometry().right() + 1 + BodySideMargin;
+    Label2->setContentsMargins(clearance, 0, clearance, 0);
 }
 
 void frmMsg::ShowCentredPicture(QLabel* slot, const QPixmap& picture) {

@@ -2,6 +2,7 @@
 #include "ui/frmdeck.h"
 #include "ui/twips.h"
 
+#include "qstringprint.h"
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>

@@ -1,6 +1,7 @@
 #include "settings/texts.h"
 #include "ui/frmhiscores.h"
 
+#include "qstringprint.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>

@@ -1,6 +1,7 @@
 #include "settings/frmoptions.h"
 #include "settings/texts.h"
 
+#include "qstringprint.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -45,9 +46,9 @@ void Retype(QLineEdit* box, const QString& keys) {
     box->setFocus();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
-    // keyClicks only speaks Latin-1; other characters arrive as the text of an unknown key.
+    // keyClicks only speaks ASCII; other characters arrive as the text of an unknown key.
     for (const QChar c : keys) {
-        if (c.unicode() <= 0xFF)
+        if (c.unicode() < 0x80)
             QTest::keyClicks(box, QString(c));
         else
             QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
@@ -181,16 +182,18 @@ TEST(OptionsDialog, DelayBoxTakesDigitsOnlyAndOkStoresItEvenWhenDisabled) {
     ASSERT_NE(delay, nullptr);
     EXPECT_EQ(delay->text(), QString::number(settings.NotifyDelayMs));
 
-    Retype(delay, "4 5x-0.0");
+    EXPECT_FALSE(delay->isEnabled());
+    auto* autoClose = Find<QCheckBox>(dialog, "Check9");
+    autoClose->click();
+    ASSERT_TRUE(delay->isEnabled());
+
+    Retype(delay, "4 5x-0.0\u00bd");
     EXPECT_EQ(delay->text(), "4500");
     QApplication::clipboard()->setText("+7e1");
     delay->paste();
     EXPECT_EQ(delay->text(), "450071");
     Retype(delay, "750");
 
-    auto* autoClose = Find<QCheckBox>(dialog, "Check9");
-    autoClose->click();
-    EXPECT_TRUE(delay->isEnabled());
     autoClose->click();
     EXPECT_FALSE(delay->isEnabled());
     Find<QPushButton>(dialog, "Command1")->click();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+namespace trinka {
+
+class CardPictureStore;
+
+/// The start-up window: shows the splash while every card picture is rendered, then closes itself.
+class frmLoading : public QDialog {
+    Q_OBJECT
+  public:
+    frmLoading(CardPictureStore& store, qreal devicePixelRatio, QWidget* parent = nullptr);
+
+    /// Shows the window modally, renders `store` at `devicePixelRatio` once it is on screen, and
+    /// returns when the window has closed.
+    static void RenderWithSplash(CardPictureStore& store, qreal devicePixelRatio, QWidget* parent);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void Form_Activate();
+
+    CardPictureStore& m_store;
+    qreal m_dpr;
+    bool m_started = false;
+};
+
+} // namespace trinka

@@ -17,24 +17,26 @@ enum HighScoreColumn { ScoreName = 0, ScorePlayedBy = 1, ScoreRounds = 2, ScoreC
 /// Everything the player chooses and everything that outlives a run. One instance per run;
 /// every part of the game reads and writes it in place.
 struct GameSettings {
-    std::int16_t PlayerCount = 4;      ///< 2..7, the human included
-    std::int16_t DeckBack = 0;         ///< 0..6
+    std::int16_t PlayerCount = 4; ///< 2..7, the human included
+    std::int16_t DeckBack = 0;    ///< 0..6
     bool OpenCards = false;
     bool StopWhenHumanOut = true;
     bool ThreeOfAKind = true;
     bool TrinkaScore = false;
-    std::int16_t GameSpeed = 1;        ///< 0 fast, 1 normal, 2 slow
+    std::int16_t GameSpeed = 1; ///< 0 fast, 1 normal, 2 slow
     bool InfiniteRounds = false;
-    std::int16_t CoinPicture = 2;      ///< 0..4
+    std::int16_t CoinPicture = 2; ///< 0..4
     bool UseDrawPile = false;
     bool DeadMansCoin = true;
     bool NotifyRoundStart = true;
     bool AutoCloseNotify = false;
     bool HideKnockSwap = false;
-    std::int16_t Language = 0;         ///< index into LanguageList, 0..5
-    std::int16_t NotifyDelayMs = 3000; ///< 200..10000
-    std::array<std::string, SeatCount> PlayerNames;               ///< UTF-8, at most 20 characters
+    std::int16_t Language = 0;                                        ///< index into LanguageList, 0..5
+    std::int16_t NotifyDelayMs = 3000;                                ///< 200..10000
+    std::array<std::string, SeatCount> PlayerNames;                   ///< UTF-8, at most 20 characters
     std::array<std::array<std::string, 4>, HighScoreRows> HighScores; ///< best row first
+
+    bool operator==(const GameSettings&) const = default;
 };
 
 /// Puts every field to its default; the language first, so that the default names come in it.

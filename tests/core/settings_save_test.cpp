@@ -1,0 +1,181 @@
+#include "settings/gamesettings.h"
+#include "settings/settingsfile.h"
+#include "settings/texts.h"
+#include "settings_test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace trinka {
+namespace {
+
+using testing::ImmutableFlag;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+constexpr const char* Previous = "previous settings\r\n";
+
+GameSettings Record() {
+    InitLanguageList();
+    TempFolder noInstallLog;
+    GameSettings s;
+    SetDefaultSettings(s, noInstallLog.path());
+    s.PlayerNames[0] = "Zo\xc3\xab";
+    s.PlayerCount = 7;
+    return s;
+}
+
+// Every entry of a folder with its bytes, so that any change or left-over file shows.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        entries[entry.path().filename().string()] =
+            entry.is_directory() ? "<folder>" : ReadBytes(entry.path());
+    }
+    return entries;
+}
+
+// Runs in a child process: exits with 0 when the save failed, 1 when it succeeded.
+[[noreturn]] void SaveUnderFileSizeLimit(const std::filesystem::path& file, rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, bytes};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+    ::_exit(SaveSettings(Record(), file) ? 1 : 0);
+}
+
+[[noreturn]] void SaveAsNobody(const std::filesystem::path& file) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    ::_exit(SaveSettings(Record(), file) ? 1 : 0);
+}
+
+struct FailureCase {
+    const char* name;
+    // Prepares the folder and returns where to save; the flag, if any, is cleared afterwards.
+    std::function<std::filesystem::path(const TempFolder&, std::unique_ptr<ImmutableFlag>&)> prepare;
+};
+
+class SaveFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(SaveFailureTest, FailsAndLeavesEverythingAsItWas) {
+    TempFolder folder;
+    std::unique_ptr<ImmutableFlag> flag;
+    const std::filesystem::path target = GetParam().prepare(folder, flag);
+    if (flag) {
+        ASSERT_TRUE(flag->isSet()) << "the temporary folder's file system must support chattr +i";
+    }
+    const auto before = Snapshot(folder.path());
+
+    EXPECT_FALSE(SaveSettings(Record(), target));
+    EXPECT_EQ(Snapshot(folder.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveFailureTest,
+    ::testing::Values(FailureCase{"ImmutableFile",
+                                  [](const TempFolder& f, std::unique_ptr<ImmutableFlag>& flag) {
+                                      WriteBytes(f / "trinka.ini", Previous);
+                                      flag = std::make_unique<ImmutableFlag>(f / "trinka.ini");
+                                      return f / "trinka.ini";
+                                  }},
+                      FailureCase{"ImmutableFolder",
+                                  [](const TempFolder& f, std::unique_ptr<ImmutableFlag>& flag) {
+                                      std::filesystem::create_directory(f / "game");
+                                      WriteBytes(f / "game" / "trinka.ini", Previous);
+                                      flag = std::make_unique<ImmutableFlag>(f / "game");
+                                      return f / "game" / "trinka.ini";
+                                  }},
+                      FailureCase{"FolderWhereTheFileShouldBe",
+                                  [](const TempFolder& f, std::unique_ptr<ImmutableFlag>&) {
+                                      std::filesystem::create_directory(f / "trinka.ini");
+                                      return f / "trinka.ini";
+                                  }},
+                      FailureCase{"MissingFolder",
+                                  [](const TempFolder& f, std::unique_ptr<ImmutableFlag>&) {
+                                      return f / "missing" / "trinka.ini";
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsSaveTest, FullDeviceFails) {
+    EXPECT_FALSE(SaveSettings(Record(), "/dev/full"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
+TEST(SettingsSaveTest, WriteCutShortByTheFileSizeLimitKeepsThePreviousFile) {
+    TempFolder folder;
+    WriteBytes(folder / "trinka.ini", Previous);
+    const auto before = Snapshot(folder.path());
+    // The limit stops the write half way, as a full disk would; only the child process carries it.
+    EXPECT_EXIT(SaveUnderFileSizeLimit(folder / "trinka.ini", 200), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(Snapshot(folder.path()), before);
+    EXPECT_GT(EncodeSettingsFile(Record()).size(), 200u) << "the limit must fall inside the file";
+}
+
+struct OtherUserCase {
+    const char* name;
+    mode_t mode;
+    bool saved;
+};
+
+class OtherUserTest : public ::testing::TestWithParam<OtherUserCase> {};
+
+TEST_P(OtherUserTest, ReadOnlyTargetIsNotReplacedThroughTheFolder) {
+    TempFolder folder;
+    // Anyone may create and rename files in the folder, so only the target's own mode stops the save.
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    const auto file = folder / "trinka.ini";
+    WriteBytes(file, Previous);
+    ASSERT_EQ(::chmod(file.c_str(), GetParam().mode), 0);
+
+    EXPECT_EXIT(SaveAsNobody(file), ::testing::ExitedWithCode(GetParam().saved ? 1 : 0), "");
+    EXPECT_EQ(ReadBytes(file), GetParam().saved ? EncodeSettingsFile(Record()) : Previous);
+    EXPECT_EQ(Snapshot(folder.path()).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OtherUserTest,
+                         ::testing::Values(OtherUserCase{"ReadOnly", 0444, false},
+                                           OtherUserCase{"Writable", 0666, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class PermissionTest : public ::testing::TestWithParam<mode_t> {};
+
+TEST_P(PermissionTest, ReplacedFileKeepsItsMode) {
+    TempFolder folder;
+    const auto file = folder / "trinka.ini";
+    WriteBytes(file, Previous);
+    ASSERT_EQ(::chmod(file.c_str(), GetParam()), 0);
+
+    ASSERT_TRUE(SaveSettings(Record(), file));
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, GetParam());
+    EXPECT_EQ(ReadBytes(file), EncodeSettingsFile(Record()));
+    EXPECT_EQ(Snapshot(folder.path()).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PermissionTest, ::testing::Values(0600, 0640, 0604, 0664));
+
+TEST(SettingsSaveTest, SaveThroughALinkReplacesTheFileItNames) {
+    TempFolder folder;
+    WriteBytes(folder / "real.ini", Previous);
+    std::filesystem::create_symlink("real.ini", folder / "trinka.ini");
+
+    ASSERT_TRUE(SaveSettings(Record(), folder / "trinka.ini"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "trinka.ini"));
+    EXPECT_EQ(ReadBytes(folder / "real.ini"), EncodeSettingsFile(Record()));
+    GameSettings loaded;
+    LoadSettings(loaded, folder / "trinka.ini");
+    EXPECT_EQ(loaded.PlayerNames[0], "Zo\xc3\xab");
+    EXPECT_EQ(loaded.PlayerCount, 7);
+}
+
+} // namespace
+} // namespace trinka

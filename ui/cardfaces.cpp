@@ -7,7 +7,7 @@
 namespace trinka::cardpaint {
 namespace {
 
-constexpr qreal ColLeft = 23.5;
+constexpr qreal ColLeft = 24.5;
 constexpr qreal ColMid = CardWidth / 2.0;
 constexpr qreal ColRight = CardWidth - ColLeft;
 constexpr qreal RowTop = 19.5;
@@ -15,7 +15,7 @@ constexpr qreal RowBottom = CardHeight - RowTop;
 constexpr qreal RowMid = CardHeight / 2.0;
 constexpr qreal RowThird = RowTop + (RowBottom - RowTop) / 3.0;
 constexpr qreal RowTwoThirds = RowTop + 2.0 * (RowBottom - RowTop) / 3.0;
-constexpr qreal PipSize = 14.0;
+constexpr qreal PipSize = 13.5;
 
 constexpr QPointF P(qreal x, qreal y) {
     return QPointF(x, y);
@@ -94,17 +94,15 @@ void PaintIndexInk(QPainter& painter, int rank, Suit suit) {
 }
 
 void PaintIndex(QPainter& painter, int rank, Suit suit, bool bottom) {
-    const int id = StampId(StampKind::Index, rank, static_cast<int>(suit) * 2 + (bottom ? 1 : 0));
-    const QRectF area(0, 0, 18, 30);
     if (!bottom) {
-        Stamp(painter, id, QPointF(0, 0), area, [&](QPainter& p) { PaintIndexInk(p, rank, suit); });
+        PaintIndexInk(painter, rank, suit);
         return;
     }
-    Stamp(painter, id, QPointF(CardWidth, CardHeight), area.translated(-area.width(), -area.height()),
-          [&](QPainter& p) {
-              p.rotate(180);
-              PaintIndexInk(p, rank, suit);
-          });
+    painter.save();
+    painter.translate(CardWidth, CardHeight);
+    painter.rotate(180);
+    PaintIndexInk(painter, rank, suit);
+    painter.restore();
 }
 
 void PaintAce(QPainter& painter, Suit suit) {

@@ -1,5 +1,6 @@
 #include "ui/cardpaint.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -30,10 +31,12 @@ Palette PaletteFor(Suit suit) {
 
 void Robe(QPainter& p, const Palette& pal, int rank) {
     QPainterPath robe;
-    robe.moveTo(1, HalfH);
-    robe.cubicTo(1, 30, 7, 25.5, 14, 24.5);
+    robe.moveTo(0, HalfH);
+    robe.lineTo(0, 30);
+    robe.cubicTo(2, 26.5, 8, 24.8, 14, 24.5);
     robe.lineTo(26, 24.5);
-    robe.cubicTo(33, 25.5, 39, 30, 39, HalfH);
+    robe.cubicTo(32, 24.8, 38, 26.5, 40, 30);
+    robe.lineTo(40, HalfH);
     robe.closeSubpath();
     QLinearGradient shade(0, 24, 0, HalfH);
     shade.setColorAt(0, pal.robe);
@@ -60,6 +63,11 @@ void Robe(QPainter& p, const Palette& pal, int rank) {
         for (int i = 0; i < 5; ++i)
             p.drawLine(QPointF(14 + 3 * i, 25), QPointF(20, 33));
     }
+    // Embroidered hem along the fold of the card.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Gold);
+    for (qreal x = 3; x < HalfW; x += 4.5)
+        p.drawEllipse(QPointF(x, HalfH - 1.6), 0.7, 0.7);
     p.setPen(QPen(GoldDark, 0.6));
     p.drawLine(QPointF(20, 33.5), QPointF(20, HalfH));
     p.setPen(Qt::NoPen);
@@ -85,6 +93,12 @@ void Head(QPainter& p, int rank) {
     p.drawEllipse(QPointF(22.8, 17.3), 1.0, 0.7);
 }
 
+void Hand(QPainter& p, QPointF at) {
+    p.setPen(QPen(Ink, 0.4));
+    p.setBrush(Skin);
+    p.drawEllipse(at, 1.9, 1.6);
+}
+
 void KingFigure(QPainter& p, const Palette& pal) {
     // Sword first, so the robe's shoulder overlaps its hilt.
     QLinearGradient blade(32.5, 0, 35.5, 0);
@@ -105,6 +119,7 @@ void KingFigure(QPainter& p, const Palette& pal) {
     p.drawRect(QRectF(33.2, 28.5, 1.6, 4));
 
     Robe(p, pal, 13);
+    Hand(p, QPointF(34, 30.2));
     Head(p, 13);
 
     QPainterPath beard;
@@ -155,6 +170,7 @@ void QueenFigure(QPainter& p, const Palette& pal) {
 
     Robe(p, pal, 12);
     Head(p, 12);
+    Hand(p, QPointF(6.6, 27.5));
 
     QPainterPath fringe;
     fringe.moveTo(14.8, 14);
@@ -182,7 +198,7 @@ void QueenFigure(QPainter& p, const Palette& pal) {
 
     // A rose held on the far side.
     p.setPen(QPen(QColor(40, 120, 50), 0.8));
-    p.drawLine(QPointF(6, 29), QPointF(6.5, 13));
+    p.drawLine(QPointF(6.6, 28), QPointF(6.5, 13));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 140, 60));
     p.drawEllipse(QPointF(8, 21), 1.8, 0.9);
@@ -217,6 +233,7 @@ void JackFigure(QPainter& p, const Palette& pal) {
     p.drawPath(blade);
 
     Robe(p, pal, 11);
+    Hand(p, QPointF(34, 27.5));
 
     QPainterPath hair;
     hair.moveTo(14.5, 15);
@@ -264,6 +281,31 @@ void Half(QPainter& p, int rank, Suit suit, const Palette& pal) {
     DrawPip(p, suit, QPointF(pipLeft ? 5.5 : 34.5, 5.5), 7.0);
 }
 
+// When the panel falls on whole device pixels, the lower half is the upper half's image turned
+// over, which halves the cost of the most detailed cards.
+bool PaintHalvesAsImage(QPainter& painter, int rank, Suit suit, const Palette& pal) {
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale || !qFuzzyCompare(device.m11(), device.m22())) return false;
+    const QRectF onDevice = device.mapRect(Panel);
+    const QRect aligned = onDevice.toAlignedRect();
+    if (onDevice != QRectF(aligned) || aligned.height() % 2) return false;
+
+    QImage upper(aligned.width(), aligned.height() / 2, QImage::Format_ARGB32_Premultiplied);
+    upper.fill(Qt::transparent);
+    QPainter ink(&upper);
+    ink.setRenderHint(QPainter::Antialiasing);
+    ink.scale(device.m11(), device.m22());
+    Half(ink, rank, suit, pal);
+    ink.end();
+
+    painter.save();
+    painter.setWorldTransform((painter.worldTransform().inverted() * device).inverted());
+    painter.drawImage(aligned.topLeft(), upper);
+    painter.drawImage(aligned.topLeft() + QPoint(0, upper.height()), upper.mirrored(true, true));
+    painter.restore();
+    return true;
+}
+
 } // namespace
 
 void PaintCourtPanel(QPainter& painter, int rank, Suit suit) {
@@ -273,15 +315,17 @@ void PaintCourtPanel(QPainter& painter, int rank, Suit suit) {
     painter.setBrush(pal.field);
     painter.drawRect(Panel);
 
-    for (int half = 0; half < 2; ++half) {
-        painter.save();
-        painter.setClipRect(QRectF(Panel.left(), Panel.top(), HalfW, HalfH));
-        painter.translate(Panel.topLeft());
-        Half(painter, rank, suit, pal);
-        painter.restore();
-        painter.translate(Panel.center());
-        painter.rotate(180);
-        painter.translate(-Panel.center());
+    if (!PaintHalvesAsImage(painter, rank, suit, pal)) {
+        for (int half = 0; half < 2; ++half) {
+            painter.save();
+            painter.setClipRect(QRectF(Panel.left(), Panel.top(), HalfW, HalfH));
+            painter.translate(Panel.topLeft());
+            Half(painter, rank, suit, pal);
+            painter.restore();
+            painter.translate(Panel.center());
+            painter.rotate(180);
+            painter.translate(-Panel.center());
+        }
     }
 
     painter.setPen(QPen(Gold, 0.7));

@@ -41,6 +41,14 @@ QPainterPath MakeStem(qreal top) {
     return p;
 }
 
+// Boolean operations flatten curves at a fixed tolerance, so they run on a large copy.
+QPainterPath United(const QPainterPath& a, const QPainterPath& b) {
+    constexpr qreal big = 200.0;
+    const QTransform up = QTransform::fromScale(big, big);
+    const QTransform down = QTransform::fromScale(1 / big, 1 / big);
+    return down.map(up.map(a).united(up.map(b)).simplified());
+}
+
 QPainterPath MakeSpade() {
     QPainterPath body;
     body.moveTo(0, -0.5);
@@ -50,20 +58,17 @@ QPainterPath MakeSpade() {
     body.cubicTo(0.18, 0.4, 0.47, 0.36, 0.5, 0.13);
     body.cubicTo(0.53, -0.1, 0.2, -0.22, 0, -0.5);
     body.closeSubpath();
-    return body.united(MakeStem(0.2)).simplified();
+    return United(body, MakeStem(0.2));
 }
 
 QPainterPath MakeClub() {
     constexpr qreal r = 0.215;
-    QPainterPath shape;
-    for (const QPointF c : {QPointF(0, -0.27), QPointF(-0.265, 0.08), QPointF(0.265, 0.08)}) {
-        QPainterPath leaf;
-        leaf.addEllipse(c, r, r);
-        shape = shape.united(leaf);
-    }
-    QPainterPath heart;
-    heart.addEllipse(QPointF(0, 0.0), 0.14, 0.14);
-    return shape.united(heart).united(MakeStem(0.05)).simplified();
+    QPainterPath leaves;
+    for (const QPointF c : {QPointF(0, -0.27), QPointF(-0.265, 0.08), QPointF(0.265, 0.08)})
+        leaves.addEllipse(c, r, r);
+    leaves.addEllipse(QPointF(0, 0.0), 0.14, 0.14);
+    leaves.setFillRule(Qt::WindingFill);
+    return United(leaves, MakeStem(0.05));
 }
 
 QPainterPath MakeGlyph(int rank) {
@@ -82,7 +87,12 @@ QPainterPath MakeGlyph(int rank) {
     QTransform t;
     t.scale(1.0 / capBox.height(), 1.0 / capBox.height());
     t.translate(-box.left(), -capBox.top());
-    return t.map(p);
+    // Flattened once here: the outlines' many small curves would otherwise be split on every fill.
+    QPainterPath flat;
+    flat.setFillRule(Qt::WindingFill);
+    for (const QPolygonF& polygon : p.toSubpathPolygons())
+        flat.addPolygon(t.map(polygon));
+    return flat;
 }
 
 struct Shapes {

@@ -44,6 +44,7 @@ struct GameSettings {
 void SetDefaultSettings(GameSettings& settings, const std::filesystem::path& installDir = ".");
 
 /// The language index named at characters 13-14 of the second line of "install.log"; 0 when unknown.
+/// The codes come from LanguageList, so InitLanguageList must have run.
 std::int16_t DetectInstallLanguage(const std::filesystem::path& installDir = ".");
 
 } // namespace trinka

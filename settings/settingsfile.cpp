@@ -4,6 +4,7 @@
 #include "settings/latin1.h"
 #include "settings/linereader.h"
 #include "settings/safefile.h"
+#include "settings/texts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -32,6 +33,8 @@ constexpr char ScoreRowEnd = '&';
 constexpr std::size_t LinePrefixKept = 256;
 
 constexpr int LetterBase = 65; // "A"
+constexpr std::int16_t MaxDeckBack = 6;
+constexpr std::int16_t MaxCoinPicture = 4;
 constexpr std::int16_t MinDelayMs = 200;
 constexpr std::int16_t MaxDelayMs = 10000;
 constexpr std::int16_t DefaultDelayMs = 3000;
@@ -120,11 +123,11 @@ bool ParseLines(std::span<const std::string_view> lines, GameSettings& settings)
         if (!row) return false;
         read.HighScores[r] = std::move(*row);
     }
-    if (read.PlayerCount < 2 || read.PlayerCount > SeatCount || read.DeckBack < 0 || read.DeckBack > 6 ||
-        read.CoinPicture < 0 || read.CoinPicture > 4) {
+    if (read.PlayerCount < 2 || read.PlayerCount > SeatCount || read.DeckBack < 0 ||
+        read.DeckBack > MaxDeckBack || read.CoinPicture < 0 || read.CoinPicture > MaxCoinPicture) {
         return false;
     }
-    if (read.Language < 0 || read.Language > 5) read.Language = 0;
+    if (read.Language < 0 || read.Language >= LanguageCount) read.Language = 0;
     if (read.NotifyDelayMs < MinDelayMs || read.NotifyDelayMs > MaxDelayMs)
         read.NotifyDelayMs = DefaultDelayMs;
     settings = std::move(read);

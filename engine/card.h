@@ -28,13 +28,47 @@ constexpr bool SameSuit(Card a, Card b) { return CardSuit(a) == CardSuit(b); }
 constexpr bool SameRank(Card a, Card b) { return CardRank(a) == CardRank(b); }
 constexpr std::int16_t CardPoints(Card c) { return CardPointTable[static_cast<std::size_t>((c - 1) % 13)]; }
 
+namespace detail {
+// Suit, rank and points of every card, looked up rather than divided out: hands are valued
+// millions of times a second in the simulator.
+struct CardFacts {
+    std::array<std::int8_t, 53> suit{};
+    std::array<std::int8_t, 53> rank{};
+    std::array<std::int16_t, 53> points{};
+};
+inline constexpr CardFacts Facts = [] {
+    CardFacts f;
+    for (int c = 1; c <= 52; ++c) {
+        f.suit[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(CardSuit(static_cast<Card>(c)));
+        f.rank[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(CardRank(static_cast<Card>(c)));
+        f.points[static_cast<std::size_t>(c)] = CardPoints(static_cast<Card>(c));
+    }
+    return f;
+}();
+} // namespace detail
+
 /// Value of two cards that may count together: their sum when they share a suit, else 0.
 constexpr std::int16_t PairValue(Card a, Card b) {
     return SameSuit(a, b) ? static_cast<std::int16_t>(CardPoints(a) + CardPoints(b)) : 0;
 }
 
 /// Value of three cards: the best single-suit total, or 305 for three of a rank when allowed.
-std::int16_t HandValueOf(Card c0, Card c1, Card c2, bool threeOfAKind);
+inline std::int16_t HandValueOf(Card c0, Card c1, Card c2, bool threeOfAKind) {
+    const auto& f = detail::Facts;
+    const auto i0 = static_cast<std::size_t>(c0), i1 = static_cast<std::size_t>(c1), i2 = static_cast<std::size_t>(c2);
+    const int s0 = f.suit[i0], s1 = f.suit[i1], s2 = f.suit[i2];
+    const int p0 = f.points[i0], p1 = f.points[i1], p2 = f.points[i2];
+    if (s0 == s2 && s0 == s1) return static_cast<std::int16_t>(p0 + p1 + p2);
+    // Three of a kind can only happen across suits, so the all-one-suit case above never reaches it.
+    if (threeOfAKind && f.rank[i0] == f.rank[i1] && f.rank[i0] == f.rank[i2]) return ThreeOfAKindValue;
+    // With at most two cards of one suit, the best is a lone card or one suited pair.
+    int best = p0 > p1 ? p0 : p1;
+    best = best > p2 ? best : p2;
+    if (s0 == s1 && p0 + p1 > best) best = p0 + p1;
+    if (s0 == s2 && p0 + p2 > best) best = p0 + p2;
+    if (s1 == s2 && p1 + p2 > best) best = p1 + p2;
+    return static_cast<std::int16_t>(best);
+}
 
 /// Value of the three cards that `seat` holds in the game state.
 std::int16_t HandValue(const GameState& state, const GameSettings& settings, int seat);

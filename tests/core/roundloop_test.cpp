@@ -49,6 +49,7 @@ TEST(RoundLoopTest, AfterAKnockOrSwapEveryOtherSeatPlaysExactlyOnce) {
         Table t;
         t.settings.PlayerCount = static_cast<std::int16_t>(players);
         t.settings.UseDrawPile = players == 4;
+        t.settings.StopWhenHumanOut = false;
         ResetTable(t.ctx);
         Recorder recorder;
         t.ctx.observer = &recorder;

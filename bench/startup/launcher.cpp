@@ -1,0 +1,152 @@
+#include "figures.h"
+#include "runner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using trinka::bench::Figures;
+using trinka::bench::Samples;
+
+constexpr double ShownTarget = 1.5;
+constexpr double RssTarget = 1.3;
+constexpr double KibPerMib = 1024.0;
+
+struct Options {
+    int runs = 5;
+    int idleSeconds = 10;
+    bool sound = true;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (word == "--runs" && hasValue)
+            options.runs = std::atoi(argv[++i]);
+        else if (word == "--idle" && hasValue)
+            options.idleSeconds = std::atoi(argv[++i]);
+        else if (word == "--no-sound")
+            options.sound = false;
+        else
+            return false;
+    }
+    return options.runs > 0 && options.idleSeconds >= 0;
+}
+
+std::string Platform() {
+    if (const char* chosen = std::getenv("QT_QPA_PLATFORM"); chosen && *chosen) return chosen;
+    return std::getenv("DISPLAY") ? "xcb" : "(none: set DISPLAY or QT_QPA_PLATFORM)";
+}
+
+// One probe run: its figures, with the start-to-shown time measured from the launcher's stamp.
+bool Probe(const std::string& label, const trinka::bench::RunRequest& request, Samples& samples,
+           int idleSeconds) {
+    std::string error;
+    const auto result = RunInFreshFolder(request, error);
+    if (!result) {
+        std::fprintf(stderr, "%s: %s\n", label.c_str(), error.c_str());
+        return false;
+    }
+    const Figures figures = trinka::bench::ParseFigures(result->output);
+    if (!figures.count("shown_ns") || !figures.count("rss_kib")) {
+        std::fprintf(stderr, "%s: no figures in its output: %s\n", label.c_str(), result->output.c_str());
+        return false;
+    }
+    const double shownMs = (figures.at("shown_ns") - static_cast<double>(result->execNs)) / 1e6;
+    samples.Add(label + ".shown_ms", shownMs);
+    samples.Add(label + ".rss_mib", figures.at("rss_kib") / KibPerMib);
+    samples.Add(label + ".hwm_mib", figures.at("hwm_kib") / KibPerMib);
+    std::printf("  %-5s shown %8.1f ms   RSS %6.1f MiB (peak %6.1f)", label.c_str(), shownMs,
+                figures.at("rss_kib") / KibPerMib, figures.at("hwm_kib") / KibPerMib);
+    if (idleSeconds > 0 && figures.count("idle_cpu_ms") && figures.count("idle_ms")) {
+        const double percent = 100.0 * figures.at("idle_cpu_ms") / figures.at("idle_ms");
+        samples.Add(label + ".idle_pct", percent);
+        std::printf("   idle CPU %5.1f ms = %.2f %%", figures.at("idle_cpu_ms"), percent);
+    }
+    if (label == "game" && !result->settingsWritten) std::printf("   (no trinka.ini written at close!)");
+    std::printf("\n");
+    return true;
+}
+
+bool ProbeRenders(const trinka::bench::RunRequest& request, Samples& samples) {
+    std::string error;
+    const auto result = RunInFreshFolder(request, error);
+    const Figures figures = result ? trinka::bench::ParseFigures(result->output) : Figures{};
+    if (!result || !figures.count("render_ms")) {
+        std::fprintf(stderr, "render run: %s\n", result ? result->output.c_str() : error.c_str());
+        return false;
+    }
+    samples.Add("render_ms", figures.at("render_ms"));
+    samples.Add("render_again_ms", figures.at("render_again_ms"));
+    std::printf("  cards 61 renders %6.1f ms, again %6.1f ms (separate run)\n", figures.at("render_ms"),
+                figures.at("render_again_ms"));
+    return true;
+}
+
+const char* Verdict(bool met) {
+    return met ? "met" : "MISSED";
+}
+
+void PrintMedians(const Samples& samples, const Options& options) {
+    const auto median = [&](const std::string& name) { return samples.MedianOf(name); };
+    std::printf("\nMedians of %d runs            bare       game   game/bare   target\n", options.runs);
+    const double shownRatio = median("game.shown_ms") / median("bare.shown_ms");
+    std::printf("time to shown (ms)      %10.1f %10.1f %10.2f    <= %.1f x   %s\n", median("bare.shown_ms"),
+                median("game.shown_ms"), shownRatio, ShownTarget, Verdict(shownRatio <= ShownTarget));
+    const double rssRatio = median("game.rss_mib") / median("bare.rss_mib");
+    std::printf("RSS at shown (MiB)      %10.1f %10.1f %10.2f    <= %.1f x   %s\n", median("bare.rss_mib"),
+                median("game.rss_mib"), rssRatio, RssTarget, Verdict(rssRatio <= RssTarget));
+    std::printf("peak RSS (MiB)          %10.1f %10.1f %10.2f\n", median("bare.hwm_mib"),
+                median("game.hwm_mib"), median("game.hwm_mib") / median("bare.hwm_mib"));
+    if (options.idleSeconds > 0) {
+        const double idle = median("game.idle_pct");
+        // One decimal is what a 10 s window resolves, so the target is met when that rounds to zero.
+        std::printf("idle CPU over %2d s (%%)  %10.2f %10.2f %10s    0.0 %%     %s\n", options.idleSeconds,
+                    median("bare.idle_pct"), idle, "-", Verdict(std::round(idle * 10) == 0));
+    }
+    std::printf("61 card renders (ms)    %10s %10.1f   (separate run, not in the shown time)\n", "-",
+                median("render_ms"));
+    std::printf("  the same again (ms)   %10s %10.1f   (warm caches)\n", "-", median("render_again_ms"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: %s [--runs N] [--idle SECONDS] [--no-sound]\n", argv[0]);
+        return 2;
+    }
+    const fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path soundFile = TRINKA_SOUND_FILE;
+    const bool sound = options.sound && fs::exists(soundFile);
+    const std::vector<std::string> idle =
+        options.idleSeconds > 0 ? std::vector<std::string>{"--idle", std::to_string(options.idleSeconds)}
+                                : std::vector<std::string>{};
+    const auto timeout = std::chrono::seconds(options.idleSeconds + 60);
+    const trinka::bench::RunRequest bare{here / "trinka-bench-bare", idle, {}, timeout};
+    const trinka::bench::RunRequest game{here / "trinka-bench-game", idle, sound ? soundFile : fs::path{},
+                                         timeout};
+    const trinka::bench::RunRequest renders{here / "trinka-bench-game", {"--render"}, {}, timeout};
+
+    std::printf(
+        "Trinka start-up against a bare Qt window: %d runs each, platform %s, idle %d s, sound file %s\n",
+        options.runs, Platform().c_str(), options.idleSeconds, sound ? "present" : "absent");
+    std::fflush(stdout);
+    Samples samples;
+    for (int run = 1; run <= options.runs; ++run) {
+        std::printf("run %d\n", run);
+        if (!Probe("bare", bare, samples, options.idleSeconds) ||
+            !Probe("game", game, samples, options.idleSeconds) || !ProbeRenders(renders, samples))
+            return 1;
+        std::fflush(stdout);
+    }
+    PrintMedians(samples, options);
+    return 0;
+}

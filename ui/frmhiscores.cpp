@@ -29,9 +29,7 @@ struct Column {
     Qt::Alignment alignment;
 };
 
-// Position, name, played by, rounds, coins left. The position column keeps its right edge but
-// reaches further left than its 255 twips, so that "10." is not clipped in wider system fonts.
-constexpr Column Position{"Label5", 120, 495, Qt::AlignRight};
+constexpr Column Position{"Label5", 360, 255, Qt::AlignRight};
 constexpr std::array<Column, 4> Entries = {{{"Label6", 720, 1695, Qt::AlignLeft},
                                             {"Label7", 2520, 975, Qt::AlignLeft},
                                             {"Label8", 3600, 1455, Qt::AlignHCenter},
@@ -48,6 +46,22 @@ QFont SansFont(qreal points, bool bold) {
     return font;
 }
 
+// Longer translations outgrow their columns; a label then widens about the point its text
+// hangs from (left edge, centre or right edge) instead of clipping, without leaving the window.
+QRect FitText(QRect box, Qt::Alignment alignment, int textWidth, int windowWidth) {
+    const int grow = textWidth - box.width();
+    if (grow <= 0) return box;
+    if (alignment & Qt::AlignHCenter)
+        box.adjust(-grow / 2, 0, grow - grow / 2, 0);
+    else if (alignment & Qt::AlignRight)
+        box.setLeft(box.left() - grow);
+    else
+        box.setRight(box.right() + grow);
+    if (box.right() >= windowWidth) box.translate(windowWidth - 1 - box.right(), 0);
+    if (box.left() < 0) box.setLeft(0);
+    return box;
+}
+
 } // namespace
 
 frmHiScores::frmHiScores(const GameSettings& settings, QWidget* parent) : QDialog(parent) {
@@ -55,15 +69,17 @@ frmHiScores::frmHiScores(const GameSettings& settings, QWidget* parent) : QDialo
         return QString::fromStdString(GetText(static_cast<TextId>(id), settings.Language));
     };
     const auto addLabel = [this](const QString& name, const QString& caption, const Column& column, int top,
-                                 bool bold, const QColor& colour) {
+                                 bool bold, const QColor& colour) -> QLabel* {
         auto* label = new QLabel(caption, this);
         label->setObjectName(name);
-        label->setGeometry(PxRect(column.left, top, column.width, LabelHeight));
         label->setAlignment(column.alignment | Qt::AlignVCenter);
         label->setFont(SansFont(LabelPoints, bold));
+        label->setGeometry(FitText(PxRect(column.left, top, column.width, LabelHeight), column.alignment,
+                                   label->fontMetrics().horizontalAdvance(caption) + 2, width()));
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, colour);
         label->setPalette(palette);
+        return label;
     };
 
     setObjectName("frmHiScores");
@@ -75,9 +91,21 @@ frmHiScores::frmHiScores(const GameSettings& settings, QWidget* parent) : QDialo
     setPalette(palette);
     setAutoFillBackground(true);
 
-    for (std::size_t c = 0; c < Headings.size(); ++c)
-        addLabel(Headings[c].name, text(201 + static_cast<int>(c)), Headings[c], HeadingTop, true,
-                 HeadingColour);
+    for (std::size_t c = 0; c < Headings.size(); ++c) {
+        const Column& column = Headings[c];
+        const QString caption = text(201 + static_cast<int>(c));
+        QLabel* heading = addLabel(column.name, caption, column, HeadingTop, true, HeadingColour);
+        const QFontMetrics metrics = heading->fontMetrics();
+        if (metrics.horizontalAdvance(caption) + 2 <= Px(column.width)) continue;
+        // Too long for its column: wrap upwards into the top margin, so the rows keep their place.
+        int widestWord = 0;
+        for (const QString& word : caption.split(' ', Qt::SkipEmptyParts))
+            widestWord = std::max(widestWord, metrics.horizontalAdvance(word) + 2);
+        heading->setWordWrap(true);
+        heading->setAlignment(column.alignment | Qt::AlignBottom);
+        heading->setGeometry(FitText(QRect(Px(column.left), 0, Px(column.width), Px(FirstRowTop)),
+                                     column.alignment, widestWord, width()));
+    }
 
     for (int row = 0; row < HighScoreRows; ++row) {
         const auto& entry = settings.HighScores[static_cast<std::size_t>(row)];

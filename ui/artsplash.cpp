@@ -1,30 +1,36 @@
 #include "ui/artcanvas.h"
 #include "ui/artwork.h"
 #include "ui/carddeck.h"
+#include "ui/cardpaint.h"
 
 #include <QFont>
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace trinka::artwork {
 namespace {
 
-// Ace, King and Ten of hearts: the face indices of a hand worth 31.
-constexpr std::array<int, 3> TrinkaHand = {2, 50, 38};
+// Ten, King and Ace of hearts, a hand worth 31; the ace lies on top.
+constexpr std::array<int, 3> TrinkaHand = {38, 50, 2};
 const QColor Felt(0, 128, 0);
 
-void Fan(QPainter& p, QPointF pivot, qreal scale, qreal spread, const std::array<int, 3>& cards) {
+// Three cards held as a hand: the middle card's centre at `centre`, turned about a point below.
+void Fan(QPainter& p, QPointF centre, qreal scale, qreal spread, const std::array<int, 3>& cards) {
+    const QPointF pivot = centre + QPointF(0, (CardHeight * 0.5 + 40) * scale);
     for (int i = 0; i < 3; ++i) {
         p.save();
         p.translate(pivot);
         p.rotate(spread * (i - 1));
+        p.translate(centre - pivot);
         p.scale(scale, scale);
-        p.translate(-CardWidth / 2.0, -CardHeight * 1.05);
+        p.translate(-CardWidth / 2.0, -CardHeight / 2.0);
         // A soft shadow lifts each card off the one below.
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 45));
-        p.drawRoundedRect(QRectF(1.5, 1.5, CardWidth, CardHeight), 5, 5);
+        p.setBrush(QColor(0, 0, 0, 50));
+        p.drawRoundedRect(QRectF(-1.5, 1.5, CardWidth, CardHeight), 5, 5);
         cdtDraw(p, 0, 0, cards[static_cast<std::size_t>(i)], ModeFaceUp, Qt::transparent);
         p.restore();
     }
@@ -37,24 +43,27 @@ void Felted(QPainter& p, const QRectF& area) {
     p.fillRect(area, g);
 }
 
-QPainterPath TitlePath(const QString& text, qreal height) {
+// The text as an outline fitted into `box`, keeping its proportions, centred.
+QPainterPath TitlePath(const QString& text, const QRectF& box) {
     QFont font(QStringLiteral("DejaVu Serif"));
     font.setPixelSize(100);
     font.setBold(true);
     font.setItalic(true);
     QPainterPath path;
     path.addText(0, 0, font, text);
-    const QRectF box = path.boundingRect();
+    const QRectF ink = path.boundingRect();
+    const qreal scale = std::min(box.width() / ink.width(), box.height() / ink.height());
     QTransform t;
-    t.scale(height / box.height(), height / box.height());
-    t.translate(-box.left(), -box.top());
+    t.translate(box.center().x(), box.center().y());
+    t.scale(scale, scale);
+    t.translate(-ink.center().x(), -ink.center().y());
     return t.map(path);
 }
 
-void Title(QPainter& p, const QString& text, QPointF topLeft, qreal height) {
-    const QPainterPath path = TitlePath(text, height).translated(topLeft);
+void Title(QPainter& p, const QString& text, const QRectF& box) {
+    const QPainterPath path = TitlePath(text, box);
     p.fillPath(path.translated(1.5, 2), QColor(0, 40, 0, 140));
-    QLinearGradient gold(0, topLeft.y(), 0, topLeft.y() + height);
+    QLinearGradient gold(0, path.boundingRect().top(), 0, path.boundingRect().bottom());
     gold.setColorAt(0, QColor(255, 240, 170));
     gold.setColorAt(0.5, QColor(240, 196, 70));
     gold.setColorAt(1, QColor(190, 130, 20));
@@ -65,9 +74,8 @@ void Title(QPainter& p, const QString& text, QPointF topLeft, qreal height) {
 
 void ThirtyOneBadge(QPainter& p, QPointF centre, qreal radius) {
     detail::Badge(p, centre, radius, QColor(214, 160, 30));
-    const QPainterPath digits = TitlePath(QStringLiteral("31"), radius * 0.9);
-    const QRectF box = digits.boundingRect();
-    p.fillPath(digits.translated(centre - box.center()), QColor(255, 255, 255));
+    const QPointF half(radius * 0.6, radius * 0.45);
+    p.fillPath(TitlePath(QStringLiteral("31"), QRectF(centre - half, centre + half)), QColor(255, 255, 255));
 }
 
 } // namespace
@@ -76,8 +84,8 @@ QPixmap MessageTrinka(qreal dpr) {
     QPixmap pixmap = detail::Canvas(100, 64, dpr);
     QPainter p(&pixmap);
     detail::Prepare(p);
-    Fan(p, QPointF(42, 68), 0.5, 16, TrinkaHand);
-    ThirtyOneBadge(p, QPointF(82, 44), 14);
+    Fan(p, QPointF(40, 33), 0.5, 19, TrinkaHand);
+    ThirtyOneBadge(p, QPointF(84, 44), 13);
     return pixmap;
 }
 
@@ -94,21 +102,20 @@ QPixmap Splash(qreal dpr) {
     p.setPen(QPen(QColor(214, 172, 78, 140), 0.8));
     p.drawRect(QRectF(9, 9, w - 18, h - 18));
 
-    Fan(p, QPointF(112, 200), 1.2, 14, TrinkaHand);
-    Title(p, QStringLiteral("Trinka"), QPointF(228, 42), 64);
-    ThirtyOneBadge(p, QPointF(430, 128), 20);
+    Fan(p, QPointF(120, 92), 1.05, 18, TrinkaHand);
+    Title(p, QStringLiteral("Trinka"), QRectF(232, 34, 240, 78));
 
-    constexpr std::array<int, 4> suits = {0, 2, 1, 3};
-    for (int i = 0; i < 4; ++i) {
+    constexpr std::array<cardpaint::Suit, 4> suits = {cardpaint::Suit::Clubs, cardpaint::Suit::Diamonds,
+                                                      cardpaint::Suit::Hearts, cardpaint::Suit::Spades};
+    for (std::size_t i = 0; i < suits.size(); ++i) {
         p.save();
-        p.translate(246 + 34 * i, 128);
-        p.scale(0.2, 0.2);
-        p.translate(-CardWidth / 2.0, -CardHeight / 2.0);
-        // The aces' centre pips alone, without the card around them.
-        p.setClipRect(QRectF(14, 26, CardWidth - 28, CardHeight - 52));
-        cdtDraw(p, 0, 0, suits[static_cast<std::size_t>(i)], ModeFaceUp, Qt::transparent);
+        p.translate(262 + 30.0 * i, 138);
+        p.scale(16, 16);
+        p.fillPath(cardpaint::SuitPath(suits[i]).translated(0.04, 0.06), QColor(0, 40, 0, 120));
+        p.fillPath(cardpaint::SuitPath(suits[i]), QColor(250, 236, 196));
         p.restore();
     }
+    ThirtyOneBadge(p, QPointF(442, 136), 19);
     return pixmap;
 }
 
@@ -121,7 +128,7 @@ QPixmap AboutPicture(qreal dpr) {
     p.setClipPath(table);
     Felted(p, QRectF(0, 0, 91, 85));
     p.setClipping(false);
-    Fan(p, QPointF(44, 98), 0.62, 18, TrinkaHand);
+    Fan(p, QPointF(46, 44), 0.58, 19, TrinkaHand);
     p.setPen(QPen(QColor(214, 172, 78), 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(table);
@@ -141,7 +148,22 @@ QPixmap AppIcon(int size) {
     p.setPen(QPen(QColor(0, 70, 0), 1.5));
     p.setBrush(g);
     p.drawPath(tile);
-    Fan(p, QPointF(32, 70), 0.5, 20, TrinkaHand);
+
+    // Two bold cards rather than real faces, so the icon still reads at 16 pixels.
+    const QRectF card(-13, -18, 26, 36);
+    const std::array<std::pair<qreal, cardpaint::Suit>, 2> cards = {std::pair{-14.0, cardpaint::Suit::Hearts},
+                                                                    std::pair{12.0, cardpaint::Suit::Spades}};
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        p.save();
+        p.translate(i == 0 ? 26 : 38, 33);
+        p.rotate(cards[i].first);
+        p.setPen(QPen(QColor(90, 90, 90), 1.2));
+        p.setBrush(QColor(254, 254, 252));
+        p.drawRoundedRect(card, 4, 4);
+        p.scale(20, 20);
+        p.fillPath(cardpaint::SuitPath(cards[i].second), cardpaint::SuitColor(cards[i].second));
+        p.restore();
+    }
     return pixmap;
 }
 

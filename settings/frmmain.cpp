@@ -17,7 +17,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QWindow>
 #include <chrono>
 
 namespace trinka {

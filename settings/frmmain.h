@@ -3,6 +3,7 @@
 #include "engine/gamecontext.h"
 #include "engine/host.h"
 #include "ui/cardpictures.h"
+#include "ui/frmmsg.h"
 #include "ui/helpopener.h"
 
 #include <QMainWindow>
@@ -18,7 +19,6 @@ namespace trinka {
 
 class TableWidget;
 class frmDeck;
-class frmMsg;
 
 /// The main window: brings every part of the game up in its fixed order, carries the menu bar,
 /// and is the window behind the table for the game procedures.

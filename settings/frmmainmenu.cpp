@@ -9,6 +9,7 @@
 #include "ui/frmabout.h"
 #include "ui/frmdeck.h"
 #include "ui/frmhiscores.h"
+#include "ui/frmmsg.h"
 #include "ui/sound.h"
 
 #include <QMenuBar>

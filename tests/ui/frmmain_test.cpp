@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -22,7 +23,7 @@ namespace {
 
 /// Each test runs the game in a fresh, empty working folder, as a first run would.
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     QString previous = QDir::currentPath();
 
@@ -41,7 +42,8 @@ protected:
     static std::string DataLine() {
         std::ifstream in(SettingsFileName, std::ios::binary);
         std::string line;
-        for (int i = 0; i < 4; ++i) std::getline(in, line);
+        for (int i = 0; i < 4; ++i)
+            std::getline(in, line);
         return line;
     }
 };
@@ -65,7 +67,8 @@ TEST_F(MainWindowTest, SeatsInPlayFollowThePlayerCount) {
             }
             // A click on the top card of a seat reaches the handler only where cards lie.
             const auto at = layout::Player[3 * s + 2];
-            const auto [hit, index] = window.Table()->HitTest(QPoint(layout::Px(at.x) + 60, layout::Px(at.y) + 50));
+            const auto [hit, index] =
+                window.Table()->HitTest(QPoint(layout::Px(at.x) + 60, layout::Px(at.y) + 50));
             EXPECT_EQ(hit == TableWidget::Hit::Player, inPlay);
             if (inPlay) EXPECT_EQ(index, 3 * seat + 2);
         }
@@ -136,22 +139,18 @@ TEST_F(MainWindowTest, WholeGamePlayedWithTheMouseEndsWithAWinnerAndAHighScore) 
     });
     auto window = std::make_unique<frmMain>();
     window->show();
-    std::vector<std::pair<QString, int>> seen;
+    QStringList seen; // the notices' texts, in order
     QTimer player;
     player.setInterval(5);
     QObject::connect(&player, &QTimer::timeout, [&] {
         if (frmMsg* msg = window->CurrentMessage()) {
-            const QString title = msg->findChild<QLabel*>("Label1") ? msg->findChild<QLabel*>("Label1")->text() : "";
-            if (seen.empty() || seen.back().first != title) seen.emplace_back(title, 0);
+            const QString body = msg->findChild<QLabel*>("Label2")->text().trimmed();
+            if (seen.isEmpty() || seen.back() != body) seen.push_back(body);
             return;
         }
         QPushButton* keep = window->Table()->Command1();
-        QPushButton* swap = window->Table()->Command2();
         if (!keep->isVisible()) return;
-        if (keep->text() == "Keep")
-            QTest::mouseClick(keep, Qt::LeftButton);
-        else
-            QTest::mouseClick(swap, Qt::LeftButton);
+        QTest::mouseClick(keep->text() == "Keep" ? keep : window->Table()->Command2(), Qt::LeftButton);
     });
     player.start();
     window->MenuAction("menuStart")->trigger();
@@ -162,7 +161,9 @@ TEST_F(MainWindowTest, WholeGamePlayedWithTheMouseEndsWithAWinnerAndAHighScore) 
     const auto& scores = window->Settings().HighScores;
     const std::string winner = scores[0][0];
     EXPECT_NE(winner, "Vandor") << "a win in fewer than 50 rounds tops the default table";
-    EXPECT_EQ(scores[0][1], "C");
+    EXPECT_EQ(scores[0][1], winner == "Tester" ? "H" : "C");
+    EXPECT_TRUE(seen.contains(QString::fromStdString("The winner is " + winner))) << seen.join(" | ").toStdString();
+    EXPECT_TRUE(seen.contains(QString::fromStdString(winner + " made it into the highscores at position 1")));
     window.reset();
 
     GameSettings saved;

@@ -18,12 +18,24 @@ bool LooksLikeWave(const QString& path) {
     return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
 }
 
-QSoundEffect& Player() {
-    // Made on first use only: opening the audio backend can take a while, and never at start-up.
+constexpr int FirstSoundDelayMs = 40;
+
+std::unique_ptr<QSoundEffect>& Instance() {
     static std::unique_ptr<QSoundEffect> player;
+    return player;
+}
+
+bool Ready() {
+    return Instance() != nullptr;
+}
+
+QSoundEffect& Player() {
+    // Made on first use only, since opening the audio backend can take a while; it goes while the
+    // application still runs, because stopping a sound needs its event loop.
+    auto& player = Instance();
     if (!player) {
         player = std::make_unique<QSoundEffect>();
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { player.reset(); });
+        qAddPostRoutine([] { Instance().reset(); });
     }
     return *player;
 }
@@ -33,7 +45,10 @@ QSoundEffect& Player() {
 bool PlaySoundFile(const QString& path) {
     if (!QCoreApplication::instance() || !LooksLikeWave(path)) return false;
     const QUrl source = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-    QTimer::singleShot(0, QCoreApplication::instance(), [source] {
+    // The first sound comes a moment late, so opening the audio device never delays the first
+    // paint of the table.
+    const int delay = Ready() ? 0 : FirstSoundDelayMs;
+    QTimer::singleShot(delay, QCoreApplication::instance(), [source] {
         QSoundEffect& player = Player();
         if (player.source() != source) player.setSource(source);
         player.play();

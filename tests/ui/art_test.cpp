@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -320,9 +321,9 @@ TEST(MenuSound, PlaysOnlyWaveFiles) {
     EXPECT_FALSE(PlaySoundFile(folder));
     EXPECT_FALSE(PlaySoundFile(QString()));
     // Playing starts from the event loop; with or without an audio device it must not fail there.
-    QCoreApplication::processEvents();
+    QTest::qWait(100);
     EXPECT_TRUE(PlaySoundFile(wave));
-    QCoreApplication::processEvents();
+    QTest::qWait(20);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -170,6 +171,49 @@ TEST_F(MainWindowTest, WholeGamePlayedWithTheMouseEndsWithAWinnerAndAHighScore) 
     LoadSettings(saved);
     EXPECT_EQ(saved.HighScores[0][0].substr(0, winner.size()), winner);
     EXPECT_EQ(saved.HighScores[0][2], scores[0][2]);
+}
+
+// Closing in the middle of the human's turn: the question is answered Yes, the settings are
+// saved, and the window goes only once the suspended game loop has returned.
+TEST_F(MainWindowTest, ClosingDuringAGameFinishesAfterTheGameLoopReturns) {
+    WriteSettings([](GameSettings& s) {
+        s.GameSpeed = 0;
+        s.PlayerNames[0] = "Tester";
+        s.DeckBack = 4;
+    });
+    auto window = std::make_unique<frmMain>();
+    window->show();
+    bool asked = false;
+    bool closeRequested = false;
+    QTimer answer; // a timer of its own: the other one is busy inside close() while the box is up
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = true;
+            box->button(QMessageBox::Yes)->click();
+        }
+    });
+    QTimer player;
+    player.setInterval(5);
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        if (frmMsg* msg = window->CurrentMessage()) {
+            QTest::keyClick(msg, Qt::Key_Return);
+        } else if (!closeRequested && window->Table()->Command1()->isVisible()) {
+            closeRequested = true;
+            window->close();
+            EXPECT_TRUE(window->isVisible()) << "the game loop is still on the stack";
+        }
+    });
+    answer.start();
+    player.start();
+    window->MenuAction("menuStart")->trigger();
+    player.stop();
+    answer.stop();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(window->State().GameAbort);
+    EXPECT_TRUE(window->State().QuitAfterGame);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 2000));
+    EXPECT_EQ(DataLine().substr(0, 2), "EE") << "saved while closing";
 }
 
 } // namespace

@@ -128,7 +128,7 @@ QPixmap AboutPicture(qreal dpr) {
     p.setClipPath(table);
     Felted(p, QRectF(0, 0, 91, 85));
     p.setClipping(false);
-    Fan(p, QPointF(46, 44), 0.58, 19, TrinkaHand);
+    Fan(p, QPointF(46, 46), 0.52, 18, TrinkaHand);
     p.setPen(QPen(QColor(214, 172, 78), 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(table);

@@ -6,7 +6,7 @@
 
 namespace trinka {
 
-/// Layout measures are kept in twips, the unit the game's windows were designed in;
+/// Layout measures are kept in twips, the unit every window layout of the game is given in;
 /// 15 twips make one logical pixel (96 dots per inch).
 inline constexpr int TwipsPerPixel = 15;
 

@@ -31,6 +31,8 @@ class HelpTest : public testing::Test {
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         ASSERT_TRUE(m_config.isValid());
+        InitLanguageList();
+        ASSERT_FALSE(Code(English).isEmpty());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_config.path());
         for (int language : {English, 1}) {

@@ -44,10 +44,11 @@ constexpr std::array<ToolButton, 3> ToolButtons{{
     {"Forward", "Forward", "RIGHT"},
 }};
 
+// The desktop's own icon theme where it has one, so the buttons look like its browser's.
 std::map<QString, QIcon> ImageList(const QStyle& style) {
-    return {{"HOME", style.standardIcon(QStyle::SP_DirHomeIcon)},
-            {"LEFT", style.standardIcon(QStyle::SP_ArrowBack)},
-            {"RIGHT", style.standardIcon(QStyle::SP_ArrowForward)}};
+    return {{"HOME", QIcon::fromTheme("go-home", style.standardIcon(QStyle::SP_DirHomeIcon))},
+            {"LEFT", QIcon::fromTheme("go-previous", style.standardIcon(QStyle::SP_ArrowBack))},
+            {"RIGHT", QIcon::fromTheme("go-next", style.standardIcon(QStyle::SP_ArrowForward))}};
 }
 
 int StoredTwips(const QSettings& store, const char* key, int fallback) {

@@ -10,7 +10,6 @@
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,7 +63,6 @@ bool IsValidUtf8(const std::string& s) {
     return true;
 }
 
-/// Help folders by language index, found by the two-letter codes of the language list.
 std::map<int, fs::path> HelpLanguages() {
     InitLanguageList();
     std::map<int, fs::path> folders;

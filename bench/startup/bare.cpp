@@ -33,6 +33,7 @@ void AddMenus(QMenuBar& bar) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::int64_t mainNs = trinka::bench::MonotonicNs();
     QApplication app(argc, argv);
     QMainWindow window;
     window.setWindowTitle("Bare");
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
     window.setCentralWidget(table);
     AddMenus(*window.menuBar());
 
-    trinka::bench::StartupProbe probe(window, trinka::bench::IdleSecondsFromArguments(app.arguments()));
+    trinka::bench::StartupProbe probe(window, trinka::bench::IdleSecondsFromArguments(app.arguments()),
+                                      mainNs);
     window.show();
     return QApplication::exec();
 }

@@ -38,4 +38,10 @@ double Samples::MedianOf(const std::string& name) const {
     return found == m_values.end() ? std::nan("") : Median(found->second);
 }
 
+double Samples::MinOf(const std::string& name) const {
+    const auto found = m_values.find(name);
+    if (found == m_values.end() || found->second.empty()) return std::nan("");
+    return *std::min_element(found->second.begin(), found->second.end());
+}
+
 } // namespace trinka::bench

@@ -19,6 +19,7 @@ class Samples {
   public:
     void Add(const std::string& name, double value) { m_values[name].push_back(value); }
     double MedianOf(const std::string& name) const;
+    double MinOf(const std::string& name) const;
 
   private:
     std::map<std::string, std::vector<double>> m_values;

@@ -28,13 +28,15 @@ int TimeRenders() {
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::int64_t mainNs = trinka::bench::MonotonicNs();
     QApplication app(argc, argv);
     if (app.arguments().contains("--render")) return TimeRenders();
 
     // From here on exactly what the game's own main does, with the probe watching the window.
     QApplication::setApplicationName("Trinka");
     trinka::frmMain window;
-    trinka::bench::StartupProbe probe(window, trinka::bench::IdleSecondsFromArguments(app.arguments()));
+    trinka::bench::StartupProbe probe(window, trinka::bench::IdleSecondsFromArguments(app.arguments()),
+                                      mainNs);
     window.show();
     return QApplication::exec();
 }

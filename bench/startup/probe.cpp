@@ -32,7 +32,8 @@ int IdleSecondsFromArguments(const QStringList& arguments) {
     return std::max(0, arguments.at(at + 1).toInt());
 }
 
-StartupProbe::StartupProbe(QWidget& window, int idleSeconds) : m_window(window), m_idleSeconds(idleSeconds) {
+StartupProbe::StartupProbe(QWidget& window, int idleSeconds, std::int64_t mainNs)
+    : m_window(window), m_idleSeconds(idleSeconds), m_mainNs(mainNs) {
     window.installEventFilter(this);
     if (auto* main = qobject_cast<QMainWindow*>(&window); main && main->centralWidget())
         main->centralWidget()->installEventFilter(this);
@@ -51,7 +52,8 @@ void StartupProbe::FirstPaintDone() {
     const std::int64_t shown = MonotonicNs();
     m_cpuAtShownMs = CpuMs();
     m_shownNs = shown;
-    m_figures = QString("shown_ns=%1 rss_kib=%2 hwm_kib=%3")
+    m_figures = QString("main_ns=%1 shown_ns=%2 rss_kib=%3 hwm_kib=%4")
+                    .arg(m_mainNs)
                     .arg(shown)
                     .arg(StatusKib("VmRSS"))
                     .arg(StatusKib("VmHWM"));

@@ -20,12 +20,13 @@ double CpuMs();
 int IdleSecondsFromArguments(const QStringList& arguments);
 
 /// Waits for the first paint of a window, then prints one line of key=value figures on stdout:
-/// shown_ns, rss_kib, hwm_kib and, after idling, idle_ms (wall) and idle_cpu_ms. Then closes the
+/// main_ns, shown_ns, rss_kib, hwm_kib and, after idling, idle_ms (wall) and idle_cpu_ms. Then closes the
 /// window and quits.
 class StartupProbe : public QObject {
   public:
-    /// Watches `window` and its central widget; install before the window is shown.
-    StartupProbe(QWidget& window, int idleSeconds);
+    /// Watches `window` and its central widget; install before the window is shown. `mainNs` is the
+    /// stamp taken on entering main, reported as main_ns.
+    StartupProbe(QWidget& window, int idleSeconds, std::int64_t mainNs);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,6 +37,7 @@ class StartupProbe : public QObject {
 
     QWidget& m_window;
     int m_idleSeconds;
+    std::int64_t m_mainNs;
     bool m_painted = false;
     std::int64_t m_shownNs = 0;
     double m_cpuAtShownMs = 0;

@@ -81,9 +81,11 @@ void ThirtyOneBadge(QPainter& p, QPointF centre, qreal radius) {
 } // namespace
 
 QPixmap MessageTrinka(qreal dpr) {
-    QPixmap pixmap = detail::Canvas(100, 64, dpr);
+    // 56 high at most: below its top in the notification window sits the Continue button.
+    QPixmap pixmap = detail::Canvas(88, 56, dpr);
     QPainter p(&pixmap);
     detail::Prepare(p);
+    p.scale(0.875, 0.875);
     Fan(p, QPointF(40, 33), 0.5, 19, TrinkaHand);
     ThirtyOneBadge(p, QPointF(84, 44), 13);
     return pixmap;

@@ -237,6 +237,8 @@ TEST(Artwork, PicturesHaveTheirSizesAtEveryRatio) {
         {"splash", artwork::Splash, {498, 177}},
         {"about", artwork::AboutPicture, {91, 85}},
         {"winner", artwork::MessageWinner, {64, 48}},
+        // The notification shows it 56 px above its Continue button.
+        {"trinka", artwork::MessageTrinka, {88, 56}},
     };
     for (qreal dpr : {1.0, 2.0}) {
         for (const Case& c : cases) {

@@ -421,13 +421,8 @@ def mutations(lines):
     def edit(pattern, change, label):
         i = first(pattern)
         if i is not None:
-            changed = list(lines)
             new = change(lines[i])
-            if new is None:
-                del changed[i]
-            else:
-                changed[i] = new
-            yield label, changed
+            yield label, lines[:i] + ([] if new is None else new.split("\n")) + lines[i + 1:]
 
     def bump(line, index):
         words = line.split()
@@ -436,6 +431,7 @@ def mutations(lines):
 
     yield from edit(r"turn \d exchange \d \d", lambda l: bump(l, 3), "exchange of another hand card")
     yield from edit(r"turn \d exchange \d \d", lambda l: bump(l, 4), "exchange with another table card")
+    yield from edit(r"turn \d exchange \d \d", lambda l: l + "\n" + l, "a seat plays twice in a row")
     yield from edit(r"turn \d draw \d", lambda l: bump(l, 3), "draw into another hand position")
     yield from edit(r"turn \d knock", lambda l: l.replace("knock", "swap"), "swap instead of knock")
     yield from edit(r"turn \d swap", lambda l: l.replace("swap", "knock"), "knock instead of swap")
@@ -452,6 +448,8 @@ def mutations(lines):
     yield from edit(r"stopped", lambda l: None, "missing stop")
     yield from edit(r"round \d+ dealer \d threshold \d+", lambda l: l.rsplit(" ", 1)[0] + " 280",
                     "threshold out of range")
+    yield from edit(r"round \d+ dealer \d threshold \d+", lambda l: l.replace("dealer 0", "dealer 6"),
+                    "wrong dealer")
 
 
 @dataclasses.dataclass(frozen=True)

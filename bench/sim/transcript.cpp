@@ -35,6 +35,7 @@ void Transcript::OnSettle(const std::array<std::int16_t, 7>& values) {
 }
 
 void Transcript::Seats(const char* word, std::span<const int> seats) {
+    if (seats.empty()) return; // a 31 under the Trinka score rule may cost nobody anything
     std::fputs(word, m_out);
     for (int s : seats) std::fprintf(m_out, " %d", s);
     std::fputc('\n', m_out);

@@ -159,7 +159,7 @@ TEST_F(MainWindowTest, WholeGamePlayedWithTheMouseEndsWithAWinnerAndAHighScore) 
 
     EXPECT_FALSE(window->State().GameRunning);
     EXPECT_TRUE(window->MenuAction("menuStart")->isEnabled());
-    const auto& scores = window->Settings().HighScores;
+    const auto scores = window->Settings().HighScores; // a copy: the window goes first
     const std::string winner = scores[0][0];
     EXPECT_NE(winner, "Vandor") << "a win in fewer than 50 rounds tops the default table";
     EXPECT_EQ(scores[0][1], winner == "Tester" ? "H" : "C");

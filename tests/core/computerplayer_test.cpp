@@ -37,8 +37,12 @@ TEST_P(DecisionTest, FirstMatchingRuleDecides) {
     state.DeckPos = 20;
     const Move m = Decide(state, settings, seat, Evaluate(state, settings, seat), c.threshold);
     EXPECT_EQ(m.action, c.action);
-    if (c.action == Action::Exchange || c.action == Action::Draw) EXPECT_EQ(m.bi, c.bi);
-    if (c.action == Action::Exchange) EXPECT_EQ(m.bj, c.bj);
+    if (c.action == Action::Exchange || c.action == Action::Draw) {
+        EXPECT_EQ(m.bi, c.bi);
+    }
+    if (c.action == Action::Exchange) {
+        EXPECT_EQ(m.bj, c.bj);
+    }
 }
 
 constexpr auto X = Action::Exchange;

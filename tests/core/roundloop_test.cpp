@@ -59,8 +59,9 @@ TEST(RoundLoopTest, AfterAKnockOrSwapEveryOtherSeatPlaysExactlyOnce) {
         EXPECT_FALSE(t.state.GameRunning);
         ASSERT_FALSE(recorder.rounds.empty());
         EXPECT_EQ(recorder.rounds[0].dealer, 0) << "the human deals the first round";
-        if (!recorder.rounds[0].turns.empty())
+        if (!recorder.rounds[0].turns.empty()) {
             EXPECT_EQ(recorder.rounds[0].turns[0].first, players == 2 ? 3 : 1);
+        }
 
         for (const auto& round : recorder.rounds) {
             const auto& turns = round.turns;

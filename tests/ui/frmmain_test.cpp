@@ -64,14 +64,18 @@ TEST_F(MainWindowTest, SeatsInPlayFollowThePlayerCount) {
             EXPECT_EQ(m.Label2[s].visible, inPlay) << c.players << " players, seat " << seat;
             for (std::size_t k = 0; k < 3; ++k) {
                 EXPECT_EQ(m.Player[3 * s + k].visible, inPlay);
-                if (inPlay) EXPECT_EQ(m.Player[3 * s + k].picture, PictureBlankPlace);
+                if (inPlay) {
+                    EXPECT_EQ(m.Player[3 * s + k].picture, PictureBlankPlace);
+                }
             }
             // A click on the top card of a seat reaches the handler only where cards lie.
             const auto at = layout::Player[3 * s + 2];
             const auto [hit, index] =
                 window.Table()->HitTest(QPoint(layout::Px(at.x) + 60, layout::Px(at.y) + 50));
             EXPECT_EQ(hit == TableWidget::Hit::Player, inPlay);
-            if (inPlay) EXPECT_EQ(index, 3 * seat + 2);
+            if (inPlay) {
+                EXPECT_EQ(index, 3 * seat + 2);
+            }
         }
         EXPECT_EQ(m.Label2[0].caption, "?");
         EXPECT_EQ(m.Label2[3].caption, "John");

@@ -18,12 +18,17 @@ std::string FormatHandValue(std::int16_t value) {
 }
 
 std::string NumberInText(long value) {
-    return (value >= 0 ? " " : "") + std::to_string(value);
+    std::string text = std::to_string(value);
+    if (value >= 0) text.insert(text.begin(), ' '); // the sign's place
+    return text;
 }
 
 std::string HandValueInText(std::int16_t value) {
     std::string text = NumberInText(value / 10);
-    if (value % 10 != 0) text += "." + std::to_string(std::abs(value % 10));
+    if (value % 10 != 0) {
+        text += '.';
+        text += std::to_string(std::abs(value % 10));
+    }
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include "settings/frmoptions.h"
 
+#include "ui/namerule.h"
+
 #include "settings/texts.h"
 
 #include <QCheckBox>
@@ -28,7 +30,7 @@ constexpr int MaxDelayMs = 10000;
 constexpr int NameBoxWidth = 150;
 
 bool IsNameChar(QChar c) {
-    return c.unicode() >= u'0' && c.unicode() <= 0xFF;
+    return IsNameCharacter(c.unicode());
 }
 bool IsDigit(QChar c) {
     return c >= u'0' && c <= u'9';

@@ -1,5 +1,7 @@
 #include "ui/frmmsg.h"
 
+#include "ui/namerule.h"
+
 #include "engine/gamestate.h"
 #include "engine/host.h"
 #include "settings/gamesettings.h"
@@ -46,8 +48,6 @@ constexpr double NamePointSize = 9.75;
 constexpr double ButtonPointSize = 8.25;
 
 constexpr int BodySideMargin = 8;
-constexpr char16_t FirstNameCharacter = u'0';
-constexpr char16_t LastNameCharacter = 0xFF;
 constexpr TextId ContinueText = 0;
 
 const QColor TableGreen(0, 128, 0);
@@ -88,7 +88,7 @@ class NameValidator : public QValidator {
         int cursor = pos;
         for (qsizetype i = 0; i < input.size(); ++i) {
             const char16_t code = input.at(i).unicode();
-            if (code >= FirstNameCharacter && code <= LastNameCharacter)
+            if (IsNameCharacter(code))
                 kept += input.at(i);
             else if (i < pos)
                 --cursor;

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -175,6 +176,25 @@ TEST_F(MainWindowTest, WholeGamePlayedWithTheMouseEndsWithAWinnerAndAHighScore) 
     LoadSettings(saved);
     EXPECT_EQ(saved.HighScores[0][0].substr(0, winner.size()), winner);
     EXPECT_EQ(saved.HighScores[0][2], scores[0][2]);
+}
+
+TEST_F(MainWindowTest, AFailedSaveOnClosingIsReportedOnceAndTheWindowStillCloses) {
+    frmMain window;
+    window.show();
+    ASSERT_TRUE(QDir().mkdir(SettingsFileName)); // a folder where the file should be
+    QStringList reports;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            reports << box->windowTitle() + ": " + box->text();
+            box->accept();
+        }
+    });
+    answer.start();
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(reports, QStringList{"Disk Error: Could not write [trinka.ini] !"});
+    EXPECT_TRUE(QFileInfo(SettingsFileName).isDir());
 }
 
 // Closing in the middle of the human's turn: the question is answered Yes, the settings are

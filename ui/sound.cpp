@@ -1,12 +1,11 @@
 #include "ui/sound.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSoundEffect>
+#include <QLibrary>
 #include <QTimer>
-#include <QUrl>
-#include <memory>
 
 namespace trinka {
 namespace {
@@ -20,38 +19,47 @@ bool LooksLikeWave(const QString& path) {
 
 constexpr int FirstSoundDelayMs = 40;
 
-std::unique_ptr<QSoundEffect>& Instance() {
-    static std::unique_ptr<QSoundEffect> player;
-    return player;
+using PlayFunction = bool (*)(const char*);
+using ReleaseFunction = void (*)();
+
+struct SoundModule {
+    bool tried = false;
+    PlayFunction play = nullptr;
+};
+
+SoundModule& Module() {
+    static SoundModule module;
+    return module;
 }
 
-bool Ready() {
-    return Instance() != nullptr;
-}
-
-QSoundEffect& Player() {
-    // Made on first use only, since opening the audio backend can take a while; it goes while the
-    // application still runs, because stopping a sound needs its event loop.
-    auto& player = Instance();
-    if (!player) {
-        player = std::make_unique<QSoundEffect>();
-        qAddPostRoutine([] { Instance().reset(); });
+// The player lives in a module beside the game (or, in the build tree, where the build put it);
+// without it the game is simply silent.
+PlayFunction LoadPlayer() {
+    SoundModule& module = Module();
+    if (module.tried) return module.play;
+    module.tried = true;
+    const QStringList places = {QCoreApplication::applicationDirPath(), QStringLiteral(TRINKA_SOUND_MODULE_DIR)};
+    for (const QString& dir : places) {
+        QLibrary library(QDir(dir).filePath(QStringLiteral("trinka-sound")));
+        if (!library.load()) continue;
+        module.play = reinterpret_cast<PlayFunction>(library.resolve("TrinkaPlaySound"));
+        const auto release = reinterpret_cast<ReleaseFunction>(library.resolve("TrinkaReleaseSound"));
+        if (release) qAddPostRoutine(release);
+        break;
     }
-    return *player;
+    return module.play;
 }
 
 } // namespace
 
 bool PlaySoundFile(const QString& path) {
     if (!QCoreApplication::instance() || !LooksLikeWave(path)) return false;
-    const QUrl source = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-    // The first sound comes a moment late, so opening the audio device never delays the first
+    const QByteArray source = QFileInfo(path).absoluteFilePath().toUtf8();
+    // The first sound comes a moment late, so loading the audio libraries never delays the first
     // paint of the table.
-    const int delay = Ready() ? 0 : FirstSoundDelayMs;
+    const int delay = Module().play ? 0 : FirstSoundDelayMs;
     QTimer::singleShot(delay, QCoreApplication::instance(), [source] {
-        QSoundEffect& player = Player();
-        if (player.source() != source) player.setSource(source);
-        player.play();
+        if (PlayFunction play = LoadPlayer()) play(source.constData());
     });
     return true;
 }

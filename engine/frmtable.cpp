@@ -52,14 +52,15 @@ TableWidget::TableWidget(TableModel& model, GameState& state, const CardPictureS
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     const QString buttonStyle = "QPushButton { background: #f4efd8; color: #143d14; border: 1px solid #0b3d0b;"
-                                " border-radius: 5px; font-weight: bold; padding: 2px 6px; }"
+                                " border-radius: 5px; font-weight: bold; font-size: 8pt; padding: 0px 4px; }"
                                 "QPushButton:hover { background: #fffbe8; }"
                                 "QPushButton:pressed { background: #d9d2b4; }"
                                 "QPushButton:disabled { background: #9fb59f; color: #4f684f; }";
     int i = 0;
     for (QPushButton* b : {m_command1, m_command2}) {
         b->setObjectName(i == 0 ? "Command1" : "Command2");
-        b->setGeometry(QRect(ToPx(i == 0 ? layout::Command1 : layout::Command2), QSize(73, 25)));
+        // 18 px high: the human's coins lie just below the buttons.
+        b->setGeometry(QRect(ToPx(i == 0 ? layout::Command1 : layout::Command2), QSize(82, 18)));
         b->setStyleSheet(buttonStyle);
         b->setCursor(Qt::PointingHandCursor);
         b->setFocusPolicy(Qt::NoFocus);

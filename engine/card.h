@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -54,20 +55,24 @@ constexpr std::int16_t PairValue(Card a, Card b) {
 
 /// Value of three cards: the best single-suit total, or 305 for three of a rank when allowed.
 inline std::int16_t HandValueOf(Card c0, Card c1, Card c2, bool threeOfAKind) {
+    // Written without branches: which suits match is as good as random, and the computer
+    // player values nine trial hands a turn.
     const auto& f = detail::Facts;
     const auto i0 = static_cast<std::size_t>(c0), i1 = static_cast<std::size_t>(c1), i2 = static_cast<std::size_t>(c2);
     const int s0 = f.suit[i0], s1 = f.suit[i1], s2 = f.suit[i2];
     const int p0 = f.points[i0], p1 = f.points[i1], p2 = f.points[i2];
-    if (s0 == s2 && s0 == s1) return static_cast<std::int16_t>(p0 + p1 + p2);
-    // Three of a kind can only happen across suits, so the all-one-suit case above never reaches it.
-    if (threeOfAKind && f.rank[i0] == f.rank[i1] && f.rank[i0] == f.rank[i2]) return ThreeOfAKindValue;
+    const int same01 = -static_cast<int>(s0 == s1), same02 = -static_cast<int>(s0 == s2),
+              same12 = -static_cast<int>(s1 == s2); // all ones or all zeros, used as masks
     // With at most two cards of one suit, the best is a lone card or one suited pair.
-    int best = p0 > p1 ? p0 : p1;
-    best = best > p2 ? best : p2;
-    if (s0 == s1 && p0 + p1 > best) best = p0 + p1;
-    if (s0 == s2 && p0 + p2 > best) best = p0 + p2;
-    if (s1 == s2 && p1 + p2 > best) best = p1 + p2;
-    return static_cast<std::int16_t>(best);
+    int best = std::max(std::max(p0, p1), p2);
+    best = std::max(best, (p0 + p1) & same01);
+    best = std::max(best, (p0 + p2) & same02);
+    best = std::max(best, (p1 + p2) & same12);
+    // Three of a kind can only happen across suits, so it never meets the all-one-suit case.
+    const int kind = -static_cast<int>(threeOfAKind & (f.rank[i0] == f.rank[i1]) & (f.rank[i0] == f.rank[i2]));
+    best = (ThreeOfAKindValue & kind) | (best & ~kind);
+    const int oneSuit = same01 & same02;
+    return static_cast<std::int16_t>(((p0 + p1 + p2) & oneSuit) | (best & ~oneSuit));
 }
 
 /// Value of the three cards that `seat` holds in the game state.

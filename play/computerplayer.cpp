@@ -58,11 +58,11 @@ Evaluation Evaluate(const GameState& state, const GameSettings& settings, int se
             trial[static_cast<std::size_t>(i)] = table[static_cast<std::size_t>(j)];
             const std::int16_t v = HandValueOf(trial[0], trial[1], trial[2], three);
             // Among equal values the first exchange stays best, unless a later one takes an Ace.
-            if (v > e.VB || (v == e.VB && CardRank(table[static_cast<std::size_t>(j)]) == 1)) {
-                e.VB = v;
-                e.bi = i;
-                e.bj = j;
-            }
+            const bool ace = CardRank(table[static_cast<std::size_t>(j)]) == 1;
+            const int better = -static_cast<int>((v > e.VB) | ((v == e.VB) & ace)); // a mask
+            e.VB = static_cast<std::int16_t>((v & better) | (e.VB & ~better));
+            e.bi = (i & better) | (e.bi & ~better);
+            e.bj = (j & better) | (e.bj & ~better);
         }
     }
     e.VS = HandValueOf(table[0], table[1], table[2], three);

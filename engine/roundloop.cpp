@@ -31,6 +31,25 @@ void SetMenusForGame(GameContext& ctx, bool playing) {
     ctx.host.Changed();
 }
 
+void BeginGame(GameContext& ctx) {
+    GameState& state = ctx.state;
+    ctx.SetStatus(ctx.Text(4));
+    SetMenusForGame(ctx, true);
+    ctx.host.ProcessPendingEvents();
+    ResetLostCounters(state);
+    ShowCoins(ctx);
+    for (std::size_t s = 0; s < SeatCount; ++s) {
+        if (!state.SeatActive[s]) continue;
+        if (ctx.settings.InfiniteRounds) {
+            ctx.table.Label3[s].visible = true;
+            ctx.table.Label4[s].visible = true;
+        } else {
+            for (std::size_t k = 0; k < 3; ++k) ctx.table.Image1[3 * s + k] = true;
+        }
+    }
+    ctx.host.Changed();
+}
+
 void SetUpGame(GameContext& ctx) {
     GameState& state = ctx.state;
     TableModel& t = ctx.table;
@@ -183,28 +202,13 @@ void menuStart_Click(GameContext& ctx) {
         ctx.host.ShowMessage(ctx.Text(808), ctx.Text(809), MsgNameEntry);
     ShowPlayerNames(ctx);
     if (state.GameAbort) {
-        // Esc in the name question: no game runs, so nothing should ask before closing.
+        // Esc in the name question, or the window closing meanwhile: no game runs, so nothing
+        // should ask before closing.
         state.GameRunning = false;
-        return;
+    } else {
+        BeginGame(ctx);
+        PlayGame(ctx);
     }
-
-    ctx.SetStatus(ctx.Text(4));
-    SetMenusForGame(ctx, true);
-    ctx.host.ProcessPendingEvents();
-    ResetLostCounters(state);
-    ShowCoins(ctx);
-    for (std::size_t s = 0; s < SeatCount; ++s) {
-        if (!state.SeatActive[s]) continue;
-        if (ctx.settings.InfiniteRounds) {
-            ctx.table.Label3[s].visible = true;
-            ctx.table.Label4[s].visible = true;
-        } else {
-            for (std::size_t k = 0; k < 3; ++k) ctx.table.Image1[3 * s + k] = true;
-        }
-    }
-    ctx.host.Changed();
-
-    PlayGame(ctx);
     if (state.QuitAfterGame) ctx.host.UnloadMainWindow();
 }
 

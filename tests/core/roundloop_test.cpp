@@ -131,6 +131,15 @@ TEST(RoundLoopTest, EscInTheNameQuestionStartsNoGame) {
     EXPECT_EQ(t.host.notices[0].kind, MsgNameEntry);
 }
 
+TEST(RoundLoopTest, ClosingDuringTheNameQuestionStillClosesTheWindow) {
+    Table t;
+    t.settings.PlayerNames[0] = "?";
+    t.state.QuitAfterGame = true; // the window was closed while the question was up
+    menuStart_Click(t.ctx);
+    EXPECT_FALSE(t.state.GameRunning);
+    EXPECT_TRUE(t.host.unloaded);
+}
+
 TEST(RoundLoopTest, NameQuestionRepeatsUntilANameIsGiven) {
     Table t;
     t.settings.PlayerNames[0] = "?";

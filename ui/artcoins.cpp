@@ -181,20 +181,20 @@ void Token(QPainter& p) {
 } // namespace
 
 QPixmap Coin(int design, qreal dpr) {
-    struct Spec {
+    struct CoinDesign {
         int w;
         int h;
         void (*paint)(QPainter&);
     };
-    static constexpr std::array<Spec, 5> designs = {Spec{24, 27, SilverCoin}, Spec{29, 26, CopperCoin},
-                                                    Spec{24, 24, GoldCoin}, Spec{30, 30, HoledCoin},
-                                                    Spec{24, 24, Token}};
+    static constexpr std::array<CoinDesign, 5> designs = {CoinDesign{24, 27, SilverCoin}, CoinDesign{29, 26, CopperCoin},
+                                                    CoinDesign{24, 24, GoldCoin}, CoinDesign{30, 30, HoledCoin},
+                                                    CoinDesign{24, 24, Token}};
     if (design < 0 || design >= static_cast<int>(designs.size())) return {};
-    const Spec& spec = designs[static_cast<std::size_t>(design)];
-    QPixmap pixmap = detail::Canvas(spec.w, spec.h, dpr);
+    const CoinDesign& coin = designs[static_cast<std::size_t>(design)];
+    QPixmap pixmap = detail::Canvas(coin.w, coin.h, dpr);
     QPainter painter(&pixmap);
     detail::Prepare(painter);
-    spec.paint(painter);
+    coin.paint(painter);
     return pixmap;
 }
 

@@ -186,9 +186,9 @@ QPixmap Coin(int design, qreal dpr) {
         int h;
         void (*paint)(QPainter&);
     };
-    static constexpr std::array<CoinDesign, 5> designs = {CoinDesign{24, 27, SilverCoin}, CoinDesign{29, 26, CopperCoin},
-                                                    CoinDesign{24, 24, GoldCoin}, CoinDesign{30, 30, HoledCoin},
-                                                    CoinDesign{24, 24, Token}};
+    static constexpr std::array<CoinDesign, 5> designs = {
+        CoinDesign{24, 27, SilverCoin}, CoinDesign{29, 26, CopperCoin}, CoinDesign{24, 24, GoldCoin},
+        CoinDesign{30, 30, HoledCoin}, CoinDesign{24, 24, Token}};
     if (design < 0 || design >= static_cast<int>(designs.size())) return {};
     const CoinDesign& coin = designs[static_cast<std::size_t>(design)];
     QPixmap pixmap = detail::Canvas(coin.w, coin.h, dpr);

@@ -9,7 +9,8 @@ namespace trinka {
 
 std::int16_t HandValue(const GameState& state, const GameSettings& settings, int seat) {
     const auto first = static_cast<std::size_t>(3 * seat);
-    return HandValueOf(state.Hand[first], state.Hand[first + 1], state.Hand[first + 2], settings.ThreeOfAKind);
+    return HandValueOf(state.Hand[first], state.Hand[first + 1], state.Hand[first + 2],
+                       settings.ThreeOfAKind);
 }
 
 std::string FormatHandValue(std::int16_t value) {

@@ -20,14 +20,24 @@ inline constexpr std::int16_t TrinkaValue = 310;
 inline constexpr std::int16_t ThreeOfAKindValue = 305;
 
 /// Points of each rank (index rank - 1) in tenths: Ace 11, pictures 10, numbers their face value.
-inline constexpr std::array<std::int16_t, 13> CardPointTable = {110, 20, 30, 40, 50, 60, 70,
+inline constexpr std::array<std::int16_t, 13> CardPointTable = {110, 20, 30,  40,  50,  60, 70,
                                                                 80,  90, 100, 100, 100, 100};
 
-constexpr int CardSuit(Card c) { return (c - 1) / 13 + 1; }
-constexpr int CardRank(Card c) { return (c - 1) % 13 + 1; }
-constexpr bool SameSuit(Card a, Card b) { return CardSuit(a) == CardSuit(b); }
-constexpr bool SameRank(Card a, Card b) { return CardRank(a) == CardRank(b); }
-constexpr std::int16_t CardPoints(Card c) { return CardPointTable[static_cast<std::size_t>((c - 1) % 13)]; }
+constexpr int CardSuit(Card c) {
+    return (c - 1) / 13 + 1;
+}
+constexpr int CardRank(Card c) {
+    return (c - 1) % 13 + 1;
+}
+constexpr bool SameSuit(Card a, Card b) {
+    return CardSuit(a) == CardSuit(b);
+}
+constexpr bool SameRank(Card a, Card b) {
+    return CardRank(a) == CardRank(b);
+}
+constexpr std::int16_t CardPoints(Card c) {
+    return CardPointTable[static_cast<std::size_t>((c - 1) % 13)];
+}
 
 namespace detail {
 // Suit, rank and points of every card, looked up rather than divided out: hands are valued
@@ -58,7 +68,8 @@ inline std::int16_t HandValueOf(Card c0, Card c1, Card c2, bool threeOfAKind) {
     // Written without branches: which suits match is as good as random, and the computer
     // player values nine trial hands a turn.
     const auto& f = detail::Facts;
-    const auto i0 = static_cast<std::size_t>(c0), i1 = static_cast<std::size_t>(c1), i2 = static_cast<std::size_t>(c2);
+    const auto i0 = static_cast<std::size_t>(c0), i1 = static_cast<std::size_t>(c1),
+               i2 = static_cast<std::size_t>(c2);
     const int s0 = f.suit[i0], s1 = f.suit[i1], s2 = f.suit[i2];
     const int p0 = f.points[i0], p1 = f.points[i1], p2 = f.points[i2];
     const int same01 = -static_cast<int>(s0 == s1), same02 = -static_cast<int>(s0 == s2),
@@ -69,7 +80,8 @@ inline std::int16_t HandValueOf(Card c0, Card c1, Card c2, bool threeOfAKind) {
     best = std::max(best, (p0 + p2) & same02);
     best = std::max(best, (p1 + p2) & same12);
     // Three of a kind can only happen across suits, so it never meets the all-one-suit case.
-    const int kind = -static_cast<int>(threeOfAKind & (f.rank[i0] == f.rank[i1]) & (f.rank[i0] == f.rank[i2]));
+    const int kind =
+        -static_cast<int>(threeOfAKind & (f.rank[i0] == f.rank[i1]) & (f.rank[i0] == f.rank[i2]));
     best = (ThreeOfAKindValue & kind) | (best & ~kind);
     const int oneSuit = same01 & same02;
     return static_cast<std::int16_t>(((p0 + p1 + p2) & oneSuit) | (best & ~oneSuit));

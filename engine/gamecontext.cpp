@@ -4,7 +4,9 @@
 
 namespace trinka {
 
-std::string GameContext::Text(int id) const { return GetText(static_cast<TextId>(id), settings.Language); }
+std::string GameContext::Text(int id) const {
+    return GetText(static_cast<TextId>(id), settings.Language);
+}
 
 std::string GameContext::RoundStatus(const std::string& text) const {
     return Text(8) + " " + std::to_string(state.RoundNo) + " -- " + text;

@@ -23,16 +23,18 @@ struct GameContext {
     TableModel& table;
     TableHost& host;
     Random& rng;
-    GameObserver* observer = nullptr;              ///< optional listener (the simulator's transcript)
+    GameObserver* observer = nullptr;                      ///< optional listener (the simulator's transcript)
     std::filesystem::path settingsFile = SettingsFileName; ///< empty: the game saves nothing
-    bool computerPlaysHumanSeat = false;                  ///< the simulator lets the computer play seat 0 too
-    std::int32_t maxRounds = 0;                           ///< the simulator's cap on endless games; 0 for none
+    bool computerPlaysHumanSeat = false; ///< the simulator lets the computer play seat 0 too
+    std::int32_t maxRounds = 0;          ///< the simulator's cap on endless games; 0 for none
 
     /// False when nobody watches (the simulator): texts are then not built at all.
     bool Shows() const { return host.Presents(); }
     std::string Text(int id) const;
     /// The caption of a seat's name label: the name every notice uses.
-    const std::string& SeatName(int seat) const { return table.Label2[static_cast<std::size_t>(seat)].caption; }
+    const std::string& SeatName(int seat) const {
+        return table.Label2[static_cast<std::size_t>(seat)].caption;
+    }
     /// "Round 3 -- " followed by `text`, the form of every turn's status line.
     std::string RoundStatus(const std::string& text) const;
     void SetStatus(std::string text);

@@ -20,9 +20,9 @@ inline constexpr int StartCoins = 3;
 struct GameState {
     // Seats and cards.
     std::array<bool, SeatCount> SeatActive{};
-    std::array<Card, DeckSize + 1> Deck{};   ///< slot 0 unused
-    std::int16_t DeckPos = 0;                 ///< slot dealt or drawn last; 52 means the pile is empty
-    std::array<Card, 3 * SeatCount> Hand{};   ///< seat s holds slots 3s..3s+2
+    std::array<Card, DeckSize + 1> Deck{};  ///< slot 0 unused
+    std::int16_t DeckPos = 0;               ///< slot dealt or drawn last; 52 means the pile is empty
+    std::array<Card, 3 * SeatCount> Hand{}; ///< seat s holds slots 3s..3s+2
     std::array<Card, 3> TableCards{};
 
     // Scores.

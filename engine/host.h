@@ -22,7 +22,7 @@ enum MessageKind : std::int16_t {
 /// The one seam between the game and its window. The window implements it with widgets and
 /// its event loop; tests implement it with a script; the simulator with nothing at all.
 class TableHost {
-public:
+  public:
     virtual ~TableHost() = default;
 
     /// The table model, a timer or a menu state changed: show it.

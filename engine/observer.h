@@ -14,7 +14,7 @@ enum class Action : std::uint8_t { Exchange, Swap, Draw, Knock };
 /// A listener to every event of a game, for transcripts that an outside program can replay.
 /// The game calls it only when one is attached.
 class GameObserver {
-public:
+  public:
     virtual ~GameObserver() = default;
     virtual void OnDeal(std::int32_t round, int dealer, int threshold, std::span<const Card> deck) = 0;
     virtual void OnTrinkaAfterDeal(int seat) = 0;

@@ -4,9 +4,12 @@ namespace trinka {
 
 int PaceIntervalMs(int gameSpeed) {
     switch (gameSpeed) {
-    case 0: return FastTickMs;
-    case 1: return 200;
-    default: return 1700;
+    case 0:
+        return FastTickMs;
+    case 1:
+        return 200;
+    default:
+        return 1700;
     }
 }
 
@@ -25,6 +28,8 @@ void WaitTick(GameContext& ctx) {
     ctx.host.Changed();
 }
 
-void Timer2_Timer(GameState& state) { state.TimerTick = true; }
+void Timer2_Timer(GameState& state) {
+    state.TimerTick = true;
+}
 
 } // namespace trinka

@@ -8,7 +8,7 @@ namespace trinka {
 /// The game's one random source: uniform single-precision values in [0, 1) with 24 bits each.
 /// It remembers the last value drawn, because the computer players' knock threshold reuses it.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0) { Seed(seed); }
 
     void Seed(std::uint64_t seed) { m_state = seed * 2 + 1; }
@@ -41,7 +41,7 @@ public:
 
     static constexpr float Scale = 1.0f / 16777216.0f;
 
-private:
+  private:
     static constexpr std::uint64_t A = 6364136223846793005ULL;
     static constexpr std::uint64_t C = 1442695040888963407ULL;
     static constexpr std::uint64_t A2 = A * A, C2 = C * (A + 1);

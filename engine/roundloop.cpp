@@ -44,7 +44,8 @@ void BeginGame(GameContext& ctx) {
             ctx.table.Label3[s].visible = true;
             ctx.table.Label4[s].visible = true;
         } else {
-            for (std::size_t k = 0; k < 3; ++k) ctx.table.Image1[3 * s + k] = true;
+            for (std::size_t k = 0; k < 3; ++k)
+                ctx.table.Image1[3 * s + k] = true;
         }
     }
     ctx.host.Changed();
@@ -93,7 +94,8 @@ void PlayTurns(GameContext& ctx) {
 bool PlayRound(GameContext& ctx) {
     GameState& state = ctx.state;
     TableModel& t = ctx.table;
-    for (ActionMarker& m : t.imgAction) m.visible = false;
+    for (ActionMarker& m : t.imgAction)
+        m.visible = false;
     StopLastTurnFlash(ctx);
     t.Stack.picture = PictureBack;
 
@@ -129,9 +131,12 @@ bool PlayRound(GameContext& ctx) {
 void CheckTrinkaAfterDeal(GameContext& ctx) {
     GameState& state = ctx.state;
     for (int s = 0; s < SeatCount; ++s) {
-        if (!state.SeatActive[static_cast<std::size_t>(s)] || HandValue(state, ctx.settings, s) != TrinkaValue) continue;
+        if (!state.SeatActive[static_cast<std::size_t>(s)] ||
+            HandValue(state, ctx.settings, s) != TrinkaValue)
+            continue;
         if (ctx.observer) ctx.observer->OnTrinkaAfterDeal(s);
-        if (!state.HumanOut && ctx.Shows()) ctx.Notify(ctx.SeatName(s) + " " + ctx.Text(6), ctx.Text(7), MsgTrinka);
+        if (!state.HumanOut && ctx.Shows())
+            ctx.Notify(ctx.SeatName(s) + " " + ctx.Text(6), ctx.Text(7), MsgTrinka);
         state.RoundOver = true;
         state.CurrentSeat = static_cast<std::int16_t>(s);
         return; // only the lowest seat is announced
@@ -149,7 +154,8 @@ int NextActiveSeat(const GameState& state, int seat) {
 void ShuffleDeck(GameState& state, Random& rng) {
     // Shuffled in a byte copy: the 780 exchanges a round are the simulator's hottest loop.
     std::array<std::uint8_t, DeckSize + 1> deck{};
-    for (int i = 1; i <= DeckSize; ++i) deck[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    for (int i = 1; i <= DeckSize; ++i)
+        deck[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
     static_assert(DeckSize % 4 == 0);
     for (int pass = 0; pass < ShufflePasses; ++pass) {
         for (std::size_t i = 1; i <= DeckSize; i += 4) {
@@ -162,7 +168,8 @@ void ShuffleDeck(GameState& state, Random& rng) {
             }
         }
     }
-    for (int i = 1; i <= DeckSize; ++i) state.Deck[static_cast<std::size_t>(i)] = deck[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= DeckSize; ++i)
+        state.Deck[static_cast<std::size_t>(i)] = deck[static_cast<std::size_t>(i)];
 }
 
 void DealCards(GameContext& ctx) {

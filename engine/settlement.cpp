@@ -24,7 +24,8 @@ struct SeatList {
 
 std::string NamesWithLineFeeds(const GameContext& ctx, const SeatList& list) {
     std::string names;
-    for (int s : list.View()) names += ctx.SeatName(s) + "\n";
+    for (int s : list.View())
+        names += ctx.SeatName(s) + "\n";
     return names;
 }
 
@@ -34,7 +35,8 @@ std::array<std::int16_t, SeatCount> ShowAllHands(GameContext& ctx) {
     for (std::size_t s = 0; s < SeatCount; ++s) {
         if (!ctx.state.SeatActive[s]) continue;
         values[s] = HandValue(ctx.state, ctx.settings, static_cast<int>(s));
-        for (std::size_t k = 0; k < 3; ++k) ctx.table.Player[3 * s + k].picture = ctx.state.Hand[3 * s + k];
+        for (std::size_t k = 0; k < 3; ++k)
+            ctx.table.Player[3 * s + k].picture = ctx.state.Hand[3 * s + k];
         if (ctx.Shows()) ctx.table.Label5[s] = Label{true, FormatHandValue(values[s])};
     }
     ctx.host.Changed();
@@ -73,7 +75,8 @@ void LowestHandLoses(GameContext& ctx, const std::array<std::int16_t, SeatCount>
 
     std::string text;
     if (static_cast<int>(losers.count) == active) {
-        for (int s : losers.View()) --state.CoinsLost[static_cast<std::size_t>(s)]; // nobody loses
+        for (int s : losers.View())
+            --state.CoinsLost[static_cast<std::size_t>(s)]; // nobody loses
         if (ctx.observer) ctx.observer->OnTie();
         if (ctx.Shows()) text = ctx.Text(10);
     } else {
@@ -101,14 +104,16 @@ void CoinsRunOut(GameContext& ctx) {
             state.DeadCoinGone = true;
             if (ctx.observer) ctx.observer->OnDeadCoin(seat);
             if (ctx.Shows())
-                ctx.Notify(ctx.SeatName(seat) + " " + ctx.Text(24) + "\n\n" + ctx.Text(25), ctx.Text(26), MsgPlain);
+                ctx.Notify(ctx.SeatName(seat) + " " + ctx.Text(24) + "\n\n" + ctx.Text(25), ctx.Text(26),
+                           MsgPlain);
             ctx.table.DeadCoinCross = true;
             ctx.table.Image1[DeadMansCoinImage] = false;
             state.CoinsLost[s] = 3;
         } else {
             out.Add(seat);
             state.SeatActive[s] = false;
-            for (std::size_t k = 0; k < 3; ++k) ctx.table.Player[3 * s + k].visible = false;
+            for (std::size_t k = 0; k < 3; ++k)
+                ctx.table.Player[3 * s + k].visible = false;
         }
         ctx.host.Changed();
     }
@@ -149,7 +154,8 @@ SettlementResult EndGame(GameContext& ctx) {
 long LeadingNumber(const std::string& text) {
     std::size_t i = text.find_first_not_of(' ');
     long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && value < 100000000; ++i) value = value * 10 + (text[i] - '0');
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && value < 100000000; ++i)
+        value = value * 10 + (text[i] - '0');
     return value;
 }
 
@@ -157,7 +163,8 @@ std::optional<int> HighScorePosition(const GameSettings& settings, long rounds, 
     for (int k = 0; k < HighScoreRows; ++k) {
         const auto& row = settings.HighScores[static_cast<std::size_t>(k)];
         const long rowRounds = LeadingNumber(row[ScoreRounds]);
-        if (rowRounds > rounds || (rowRounds == rounds && LeadingNumber(row[ScoreCoins]) < coinsLeft)) return k;
+        if (rowRounds > rounds || (rowRounds == rounds && LeadingNumber(row[ScoreCoins]) < coinsLeft))
+            return k;
     }
     return std::nullopt;
 }
@@ -171,7 +178,8 @@ SettlementResult SettleRound(GameContext& ctx) {
         LowestHandLoses(ctx, values);
 
     ShowCoins(ctx);
-    for (Label& score : ctx.table.Label5) score.visible = false;
+    for (Label& score : ctx.table.Label5)
+        score.visible = false;
     ctx.host.Changed();
     if (!ctx.settings.InfiniteRounds) CoinsRunOut(ctx);
 

@@ -13,7 +13,9 @@ struct Point {
 };
 
 inline constexpr int TwipsPerPixel = 15;
-constexpr int Px(int twips) { return twips / TwipsPerPixel; }
+constexpr int Px(int twips) {
+    return twips / TwipsPerPixel;
+}
 
 inline constexpr int ClientWidth = 10320;
 inline constexpr int ClientHeight = 7215;

@@ -17,7 +17,7 @@ inline constexpr int PictureCount = 55;
 /// Pictures an action marker can take.
 enum class Marker : std::uint8_t { None, Knocked, Swapped };
 
-inline constexpr int CoinImages = 22;      ///< three per seat, and the dead man's coin
+inline constexpr int CoinImages = 22; ///< three per seat, and the dead man's coin
 inline constexpr int DeadMansCoinImage = 21;
 
 /// A picture on the table. Offsets are in twips from its place on the table (negative dy lifts it).
@@ -48,13 +48,14 @@ struct ActionMarker {
 /// whole game runs headless and the window only draws this.
 struct TableModel {
     TableModel() {
-        for (Label& l : Label3) l.caption = "Lost:";
+        for (Label& l : Label3)
+            l.caption = "Lost:";
     }
 
     std::array<Sprite, 3 * SeatCount> Player;
     std::array<Sprite, 3> Main;
     Sprite Stack;
-    Label Label1;                       ///< status line
+    Label Label1;                        ///< status line
     std::array<Label, SeatCount> Label2; ///< seat names, used as the names in every notice
     std::array<Label, SeatCount> Label3; ///< "Lost:" caption (infinite rounds)
     std::array<Label, SeatCount> Label4; ///< lost counter (infinite rounds)
@@ -62,7 +63,7 @@ struct TableModel {
     std::array<bool, CoinImages> Image1{};
     std::array<ActionMarker, SeatCount> imgAction;
     bool imgLastTurn = false;
-    bool DeadCoinCross = true;           ///< Line4 and Line5
+    bool DeadCoinCross = true; ///< Line4 and Line5
     std::array<bool, 3> Shadow{};
     Button Command1;
     Button Command2;

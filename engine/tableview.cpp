@@ -18,7 +18,8 @@ void ResetTable(GameContext& ctx) {
         t.Label2[s].visible = active;
     }
     t.Stack.picture = PictureBack;
-    for (Sprite& place : t.Main) place = Sprite{true, PictureBlankPlace, 0, 0};
+    for (Sprite& place : t.Main)
+        place = Sprite{true, PictureBlankPlace, 0, 0};
     t.Shadow.fill(false);
     ctx.host.Changed();
 }
@@ -47,7 +48,9 @@ void ShowCoins(GameContext& ctx) {
     ctx.host.Changed();
 }
 
-void ResetLostCounters(GameState& state) { state.CoinsLost.fill(0); }
+void ResetLostCounters(GameState& state) {
+    state.CoinsLost.fill(0);
+}
 
 void StopLastTurnFlash(GameContext& ctx) {
     ctx.table.tmrFlash = false;
@@ -60,10 +63,20 @@ void tmrFlash_Timer(GameContext& ctx) {
     ctx.host.Changed();
 }
 
-void Command1_Click(GameState& state) { state.KeepClicked = true; }
-void Command2_Click(GameState& state) { state.SwapClicked = true; }
-void Player_Click(GameState& state, int index) { state.ClickedPlayerCard = static_cast<std::int16_t>(index); }
-void Main_Click(GameState& state, int index) { state.ClickedTableCard = static_cast<std::int16_t>(index); }
-void Stack_Click(GameState& state) { state.StackClicked = true; }
+void Command1_Click(GameState& state) {
+    state.KeepClicked = true;
+}
+void Command2_Click(GameState& state) {
+    state.SwapClicked = true;
+}
+void Player_Click(GameState& state, int index) {
+    state.ClickedPlayerCard = static_cast<std::int16_t>(index);
+}
+void Main_Click(GameState& state, int index) {
+    state.ClickedTableCard = static_cast<std::int16_t>(index);
+}
+void Stack_Click(GameState& state) {
+    state.StackClicked = true;
+}
 
 } // namespace trinka

@@ -17,7 +17,9 @@ void StopLastTurnFlash(GameContext& ctx);
 void tmrFlash_Timer(GameContext& ctx);
 
 /// Card picture `picture` of the store into a card place.
-inline void ShowCard(Sprite& place, std::int16_t picture) { place.picture = picture; }
+inline void ShowCard(Sprite& place, std::int16_t picture) {
+    place.picture = picture;
+}
 
 // Click handlers: they only record the click; the human turn decides what it means.
 void Command1_Click(GameState& state);

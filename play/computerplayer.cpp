@@ -43,7 +43,8 @@ bool WantsBlindSwap(const GameState& state, const GameSettings& settings, int se
     const auto hand = HandOf(state, seat);
     // With three of a kind worth 30½, a pair is a start worth keeping.
     const bool considered = !HoldsPair(hand) || !settings.ThreeOfAKind;
-    return considered && !HoldsAce(hand) && HandValueOf(hand[0], hand[1], hand[2], settings.ThreeOfAKind) < 100;
+    return considered && !HoldsAce(hand) &&
+           HandValueOf(hand[0], hand[1], hand[2], settings.ThreeOfAKind) < 100;
 }
 
 Evaluation Evaluate(const GameState& state, const GameSettings& settings, int seat) {
@@ -69,9 +70,12 @@ Evaluation Evaluate(const GameState& state, const GameSettings& settings, int se
     return e;
 }
 
-int KnockThreshold(float lastRandom) { return 240 + static_cast<int>(40.0f * lastRandom); }
+int KnockThreshold(float lastRandom) {
+    return 240 + static_cast<int>(40.0f * lastRandom);
+}
 
-Move Decide(const GameState& state, const GameSettings& settings, int seat, const Evaluation& e, int threshold) {
+Move Decide(const GameState& state, const GameSettings& settings, int seat, const Evaluation& e,
+            int threshold) {
     const bool pile = DrawPileAvailable(state, settings);
     const bool knocked = state.KnockSeat >= 0;
     const Move knock{Action::Knock, e.bi, e.bj};

@@ -33,6 +33,7 @@ Evaluation Evaluate(const GameState& state, const GameSettings& settings, int se
 int KnockThreshold(float lastRandom);
 
 /// The decision table. `threshold` is the round's knock threshold.
-Move Decide(const GameState& state, const GameSettings& settings, int seat, const Evaluation& e, int threshold);
+Move Decide(const GameState& state, const GameSettings& settings, int seat, const Evaluation& e,
+            int threshold);
 
 } // namespace trinka

@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::int16_t LiftTwips = 400;
 
-std::size_t Slot(int seat, int pos) { return static_cast<std::size_t>(3 * seat + pos); }
+std::size_t Slot(int seat, int pos) {
+    return static_cast<std::size_t>(3 * seat + pos);
+}
 
 void ShowStatus(GameContext& ctx, int seat, int textId) {
     if (ctx.Shows()) ctx.SetStatus(ctx.RoundStatus(ctx.SeatName(seat) + " " + ctx.Text(textId)));
@@ -24,7 +26,8 @@ void BlindSwap(GameContext& ctx, int seat) {
     ShowStatus(ctx, seat, 17);
     ExchangeHandWithTable(ctx.state, seat);
     if (ctx.settings.OpenCards) {
-        for (int k = 0; k < 3; ++k) ctx.table.Player[Slot(seat, k)].picture = ctx.state.Hand[Slot(seat, k)];
+        for (int k = 0; k < 3; ++k)
+            ctx.table.Player[Slot(seat, k)].picture = ctx.state.Hand[Slot(seat, k)];
         ctx.host.Changed();
     }
 }
@@ -113,10 +116,18 @@ void ComputerTurn(GameContext& ctx) {
     if (ctx.observer) ctx.observer->OnTurn(seat, move.action, move.bi, move.bj);
 
     switch (move.action) {
-    case Action::Knock: Knock(ctx, seat); break;
-    case Action::Swap: Swap(ctx, seat); break;
-    case Action::Exchange: Exchange(ctx, seat, move.bi, move.bj); break;
-    case Action::Draw: Draw(ctx, seat, move.bi); break;
+    case Action::Knock:
+        Knock(ctx, seat);
+        break;
+    case Action::Swap:
+        Swap(ctx, seat);
+        break;
+    case Action::Exchange:
+        Exchange(ctx, seat, move.bi, move.bj);
+        break;
+    case Action::Draw:
+        Draw(ctx, seat, move.bi);
+        break;
     }
     CheckTrinka(ctx, seat, !state.HumanOut);
 }

@@ -13,7 +13,9 @@ namespace {
 constexpr std::int16_t SelectShiftTwips = 80;
 constexpr std::int16_t KnockMinimum = 150; // nobody opens the knocking with 15 points or less
 
-bool IsOwnCard(int index) { return index >= 0 && index <= 2; }
+bool IsOwnCard(int index) {
+    return index >= 0 && index <= 2;
+}
 
 void Prompt(GameContext& ctx, int textId) {
     if (ctx.Shows()) ctx.SetStatus(ctx.RoundStatus(ctx.Text(textId)));
@@ -28,8 +30,8 @@ void ClearClicks(GameState& state) {
 }
 
 bool AnyInput(const GameState& s) {
-    return s.GameAbort || s.KeepClicked || s.SwapClicked || s.ClickedPlayerCard != -1 || s.ClickedTableCard != -1 ||
-           s.StackClicked;
+    return s.GameAbort || s.KeepClicked || s.SwapClicked || s.ClickedPlayerCard != -1 ||
+           s.ClickedTableCard != -1 || s.StackClicked;
 }
 
 void ShowButtons(GameContext& ctx, bool visible) {
@@ -63,7 +65,8 @@ void CloseRound(GameState& state) {
 
 void FullSwap(GameContext& ctx) {
     ExchangeHandWithTable(ctx.state, HumanSeat);
-    for (int k = 0; k < 3; ++k) ShowOwnCard(ctx, k);
+    for (int k = 0; k < 3; ++k)
+        ShowOwnCard(ctx, k);
     UncoverTable(ctx);
     CloseRound(ctx.state); // a swap closes the round like a knock
     ShowMarker(ctx, HumanSeat, Marker::Swapped);
@@ -94,7 +97,8 @@ bool FirstTurnChoice(GameContext& ctx) {
     ShowButtons(ctx, false);
     if (state.SwapClicked) {
         ExchangeHandWithTable(state, HumanSeat);
-        for (int k = 0; k < 3; ++k) ShowOwnCard(ctx, k);
+        for (int k = 0; k < 3; ++k)
+            ShowOwnCard(ctx, k);
         ctx.host.Changed();
         if (ctx.observer) ctx.observer->OnBlindSwap(HumanSeat);
         if (HandValue(state, ctx.settings, HumanSeat) == TrinkaValue) return true; // the table stays covered
@@ -120,13 +124,16 @@ Outcome CardSelected(GameContext& ctx, int sel) {
             const int own = state.ClickedPlayerCard;
             const bool knock = state.KeepClicked && ctx.table.Command1.enabled;
             if (IsOwnCard(table) || state.GameAbort || IsOwnCard(own) ||
-                (state.StackClicked && DrawPileAvailable(state, ctx.settings)) || knock || state.SwapClicked) {
+                (state.StackClicked && DrawPileAvailable(state, ctx.settings)) || knock ||
+                state.SwapClicked) {
                 ShowButtons(ctx, false);
                 Select(ctx, sel, false);
                 if (IsOwnCard(table)) {
-                    std::swap(state.Hand[static_cast<std::size_t>(sel)], state.TableCards[static_cast<std::size_t>(table)]);
+                    std::swap(state.Hand[static_cast<std::size_t>(sel)],
+                              state.TableCards[static_cast<std::size_t>(table)]);
                     ShowOwnCard(ctx, sel);
-                    ctx.table.Main[static_cast<std::size_t>(table)].picture = state.TableCards[static_cast<std::size_t>(table)];
+                    ctx.table.Main[static_cast<std::size_t>(table)].picture =
+                        state.TableCards[static_cast<std::size_t>(table)];
                     if (ctx.observer) ctx.observer->OnTurn(HumanSeat, Action::Exchange, sel, table);
                 } else if (state.GameAbort) {
                     return Outcome::Aborted;
@@ -136,7 +143,8 @@ Outcome CardSelected(GameContext& ctx, int sel) {
                 } else if (state.StackClicked) {
                     ++state.DeckPos;
                     // The replaced card leaves the game for this round.
-                    state.Hand[static_cast<std::size_t>(sel)] = state.Deck[static_cast<std::size_t>(state.DeckPos)];
+                    state.Hand[static_cast<std::size_t>(sel)] =
+                        state.Deck[static_cast<std::size_t>(state.DeckPos)];
                     ShowOwnCard(ctx, sel);
                     if (ctx.observer) ctx.observer->OnTurn(HumanSeat, Action::Draw, sel, 0);
                 } else if (knock) {

@@ -5,7 +5,8 @@
 namespace trinka {
 
 void ExchangeHandWithTable(GameState& state, int seat) {
-    for (std::size_t k = 0; k < 3; ++k) std::swap(state.TableCards[k], state.Hand[static_cast<std::size_t>(3 * seat) + k]);
+    for (std::size_t k = 0; k < 3; ++k)
+        std::swap(state.TableCards[k], state.Hand[static_cast<std::size_t>(3 * seat) + k]);
 }
 
 void ShowMarker(GameContext& ctx, int seat, Marker marker) {
@@ -14,7 +15,8 @@ void ShowMarker(GameContext& ctx, int seat, Marker marker) {
 }
 
 void UncoverTable(GameContext& ctx) {
-    for (std::size_t k = 0; k < 3; ++k) ctx.table.Main[k].picture = ctx.state.TableCards[k];
+    for (std::size_t k = 0; k < 3; ++k)
+        ctx.table.Main[k].picture = ctx.state.TableCards[k];
     ctx.host.Changed();
 }
 

@@ -29,8 +29,7 @@ constexpr int FlashIntervalMs = 500;
 const char* const SoundFile = "trinka.dll";
 } // namespace
 
-frmMain::frmMain()
-    : m_ctx{m_settings, m_state, m_model, *this, m_rng}, m_help(QDir::currentPath()) {
+frmMain::frmMain() : m_ctx{m_settings, m_state, m_model, *this, m_rng}, m_help(QDir::currentPath()) {
     setObjectName("frmMain");
     m_view = new TableWidget(m_model, m_state, m_cards, this);
     setCentralWidget(m_view);
@@ -50,7 +49,9 @@ void frmMain::Form_Load() {
     cdtInit(&width, &height);
     m_rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     setWindowTitle("Trinka");
-    setWindowIcon(QIcon(artwork::AppIcon(64)));
+    // The icon waits until the table is on screen.
+    const auto setIcon = [this] { setWindowIcon(QIcon(artwork::AppIcon(64))); };
+    connect(m_view, &TableWidget::FirstPainted, this, setIcon, Qt::QueuedConnection);
     m_state.GameRunning = false;
     m_startDir = QDir::currentPath();
     InitLanguageList();
@@ -71,8 +72,8 @@ void frmMain::Form_Load() {
 
 bool frmMain::Form_QueryUnload() {
     if (!m_state.GameRunning) return true;
-    return QMessageBox::question(this, Text(3), Text(2), QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-           QMessageBox::Yes;
+    return QMessageBox::question(this, Text(3), Text(2), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 void frmMain::Form_Unload() {
@@ -132,12 +133,17 @@ void frmMain::ShowMessage(const std::string& text, const std::string& title, int
 
 // Sleeps in the event loop until an event makes `done` true: no CPU is used while waiting.
 void frmMain::RunEventsUntil(const std::function<bool()>& done) {
-    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-void frmMain::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+void frmMain::ProcessPendingEvents() {
+    QCoreApplication::processEvents();
+}
 
-void frmMain::PlayMenuSound() { PlaySoundFile(SoundFile); }
+void frmMain::PlayMenuSound() {
+    PlaySoundFile(SoundFile);
+}
 
 void frmMain::ReportSaveFailure() {
     QMessageBox::warning(this, "Disk Error", QString("Could not write [%1] !").arg(SettingsFileName));
@@ -158,6 +164,8 @@ void frmMain::menuStart_Click() {
     --m_gameDepth;
 }
 
-void frmMain::menuEnd_Click() { trinka::menuEnd_Click(m_ctx); }
+void frmMain::menuEnd_Click() {
+    trinka::menuEnd_Click(m_ctx);
+}
 
 } // namespace trinka

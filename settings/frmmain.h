@@ -25,7 +25,7 @@ class frmDeck;
 class frmMain : public QMainWindow, public TableHost {
     Q_OBJECT
 
-public:
+  public:
     frmMain();
     ~frmMain() override;
 
@@ -49,10 +49,10 @@ public:
     QAction* MenuAction(const char* objectName) const;
     QMenu* Menu(const char* objectName) const;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void Form_Load();
     bool Form_QueryUnload();
     void Form_Unload();
@@ -100,7 +100,7 @@ private:
     QAction* m_menuAboutTrinka = nullptr;
     std::array<QAction*, 8> m_mnuLang{};
 
-    int m_gameDepth = 0;   ///< Start Game frames on the stack; closing waits for them to unwind
+    int m_gameDepth = 0; ///< Start Game frames on the stack; closing waits for them to unwind
     bool m_unloaded = false;
 };
 

@@ -68,8 +68,12 @@ void frmMain::BuildMenus() {
     SyncMenus();
 }
 
-QAction* frmMain::MenuAction(const char* objectName) const { return findChild<QAction*>(objectName); }
-QMenu* frmMain::Menu(const char* objectName) const { return findChild<QMenu*>(objectName); }
+QAction* frmMain::MenuAction(const char* objectName) const {
+    return findChild<QAction*>(objectName);
+}
+QMenu* frmMain::Menu(const char* objectName) const {
+    return findChild<QMenu*>(objectName);
+}
 
 void frmMain::SyncMenus() {
     m_menuStart->setEnabled(m_model.menuStartEnabled);
@@ -144,7 +148,9 @@ void frmMain::menuCardBax_Click() {
     if (!m_state.GameRunning) ResetTable(m_ctx);
 }
 
-void frmMain::menuGameHelp_Click() { m_help.OpenHelp(m_settings.Language); }
+void frmMain::menuGameHelp_Click() {
+    m_help.OpenHelp(m_settings.Language);
+}
 
 void frmMain::menuAboutTrinka_Click() {
     {

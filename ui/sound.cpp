@@ -38,7 +38,8 @@ PlayFunction LoadPlayer() {
     SoundModule& module = Module();
     if (module.tried) return module.play;
     module.tried = true;
-    const QStringList places = {QCoreApplication::applicationDirPath(), QStringLiteral(TRINKA_SOUND_MODULE_DIR)};
+    const QStringList places = {QCoreApplication::applicationDirPath(),
+                                QStringLiteral(TRINKA_SOUND_MODULE_DIR)};
     for (const QString& dir : places) {
         QLibrary library(QDir(dir).filePath(QStringLiteral("trinka-sound")));
         if (!library.load()) continue;

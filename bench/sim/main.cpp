@@ -18,7 +18,7 @@ namespace trinka {
 namespace {
 
 class SimHost : public TableHost {
-public:
+  public:
     SimHost(GameState& state, TableModel& table) : m_state(state), m_table(table) {}
     void Changed() override {}
     void ShowMessage(const std::string&, const std::string&, int) override {}
@@ -32,7 +32,7 @@ public:
     void UnloadMainWindow() override {}
     bool Presents() const override { return false; }
 
-private:
+  private:
     GameState& m_state;
     TableModel& m_table;
 };
@@ -47,12 +47,13 @@ struct Options {
 };
 
 [[noreturn]] void Usage(const char* problem) {
-    std::fprintf(stderr,
-                 "trinka-sim: %s\n"
-                 "usage: trinka-sim [--games N] [--players 2..7] [--seed S] [--draw-pile] [--open-cards]\n"
-                 "                  [--three-of-a-kind on|off] [--trinka-score] [--dead-mans-coin on|off]\n"
-                 "                  [--continue-when-human-out] [--infinite-rounds [--rounds N]] [--transcript]\n",
-                 problem);
+    std::fprintf(
+        stderr,
+        "trinka-sim: %s\n"
+        "usage: trinka-sim [--games N] [--players 2..7] [--seed S] [--draw-pile] [--open-cards]\n"
+        "                  [--three-of-a-kind on|off] [--trinka-score] [--dead-mans-coin on|off]\n"
+        "                  [--continue-when-human-out] [--infinite-rounds [--rounds N]] [--transcript]\n",
+        problem);
     std::exit(2);
 }
 
@@ -83,19 +84,32 @@ Options Parse(int argc, char** argv) {
             if (i + 1 >= argc) Usage("missing value");
             return argv[++i];
         };
-        if (arg == "--games") o.games = Number(value(), 0, 1'000'000'000);
-        else if (arg == "--players") o.players = static_cast<int>(Number(value(), 2, 7));
-        else if (arg == "--seed") o.seed = static_cast<unsigned long long>(Number(value(), 0, 0x7fffffffL));
-        else if (arg == "--draw-pile") s.UseDrawPile = true;
-        else if (arg == "--open-cards") s.OpenCards = true;
-        else if (arg == "--three-of-a-kind") s.ThreeOfAKind = OnOff(value());
-        else if (arg == "--trinka-score") s.TrinkaScore = true;
-        else if (arg == "--dead-mans-coin") s.DeadMansCoin = OnOff(value());
-        else if (arg == "--continue-when-human-out") s.StopWhenHumanOut = false;
-        else if (arg == "--infinite-rounds") s.InfiniteRounds = true;
-        else if (arg == "--rounds") o.rounds = Number(value(), 1, 1'000'000'000);
-        else if (arg == "--transcript") o.transcript = true;
-        else Usage(("unknown option " + arg).c_str());
+        if (arg == "--games")
+            o.games = Number(value(), 0, 1'000'000'000);
+        else if (arg == "--players")
+            o.players = static_cast<int>(Number(value(), 2, 7));
+        else if (arg == "--seed")
+            o.seed = static_cast<unsigned long long>(Number(value(), 0, 0x7fffffffL));
+        else if (arg == "--draw-pile")
+            s.UseDrawPile = true;
+        else if (arg == "--open-cards")
+            s.OpenCards = true;
+        else if (arg == "--three-of-a-kind")
+            s.ThreeOfAKind = OnOff(value());
+        else if (arg == "--trinka-score")
+            s.TrinkaScore = true;
+        else if (arg == "--dead-mans-coin")
+            s.DeadMansCoin = OnOff(value());
+        else if (arg == "--continue-when-human-out")
+            s.StopWhenHumanOut = false;
+        else if (arg == "--infinite-rounds")
+            s.InfiniteRounds = true;
+        else if (arg == "--rounds")
+            o.rounds = Number(value(), 1, 1'000'000'000);
+        else if (arg == "--transcript")
+            o.transcript = true;
+        else
+            Usage(("unknown option " + arg).c_str());
     }
     s.PlayerCount = static_cast<std::int16_t>(o.players);
     s.GameSpeed = 0;

@@ -9,7 +9,7 @@ namespace trinka {
 
 /// Writes one line per game event, in a form an independent program can replay and check.
 class Transcript : public GameObserver {
-public:
+  public:
     explicit Transcript(std::FILE* out) : m_out(out) {}
     void BeginGame(long game, int players);
 
@@ -27,7 +27,7 @@ public:
     void OnWinner(int seat) override;
     void OnNoWinner() override;
 
-private:
+  private:
     void Seats(const char* word, std::span<const int> seats);
     std::FILE* m_out;
 };

@@ -6,7 +6,9 @@ namespace trinka {
 namespace {
 
 // Cards are numbered suit by suit: 1..13 the first suit (Ace..King), 14..26 the second...
-constexpr Card C(int suit, int rank) { return static_cast<Card>((suit - 1) * 13 + rank); }
+constexpr Card C(int suit, int rank) {
+    return static_cast<Card>((suit - 1) * 13 + rank);
+}
 
 struct HandCase {
     const char* name;
@@ -21,12 +23,13 @@ TEST_P(HandValueTest, ValuesTheBestSuitOrThreeOfAKind) {
     const HandCase& h = GetParam();
     // The slot order of the cards never changes the value.
     const std::array<std::array<Card, 3>, 6> orders = {{{h.a, h.b, h.c},
-                                                         {h.a, h.c, h.b},
-                                                         {h.b, h.a, h.c},
-                                                         {h.b, h.c, h.a},
-                                                         {h.c, h.a, h.b},
-                                                         {h.c, h.b, h.a}}};
-    for (const auto& o : orders) EXPECT_EQ(HandValueOf(o[0], o[1], o[2], h.threeOfAKind), h.value) << h.name;
+                                                        {h.a, h.c, h.b},
+                                                        {h.b, h.a, h.c},
+                                                        {h.b, h.c, h.a},
+                                                        {h.c, h.a, h.b},
+                                                        {h.c, h.b, h.a}}};
+    for (const auto& o : orders)
+        EXPECT_EQ(HandValueOf(o[0], o[1], o[2], h.threeOfAKind), h.value) << h.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

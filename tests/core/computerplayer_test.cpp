@@ -30,7 +30,8 @@ TEST_P(DecisionTest, FirstMatchingRuleDecides) {
     settings.UseDrawPile = c.pile;
     GameState state;
     const int seat = 3;
-    for (std::size_t k = 0; k < 3; ++k) state.Hand[9 + k] = c.hand[k];
+    for (std::size_t k = 0; k < 3; ++k)
+        state.Hand[9 + k] = c.hand[k];
     state.TableCards = c.table;
     state.KnockSeat = static_cast<std::int16_t>(c.knockSeat);
     state.TurnCycle = static_cast<std::int16_t>(c.turnCycle);
@@ -53,24 +54,178 @@ constexpr auto K = Action::Knock;
 INSTANTIATE_TEST_SUITE_P(
     Rules, DecisionTest,
     ::testing::Values(
-        DecisionCase{"R1_AfterSixtyCycles", {C(1, 2), C(2, 3), C(3, 4)}, {C(4, 10), C(4, 11), C(4, 12)}, -1, 61, false, 260, K, 0, 0},
-        DecisionCase{"R2_Swap", {C(1, 1), C(1, 13), C(3, 2)}, {C(2, 10), C(2, 11), C(2, 12)}, -1, 0, true, 260, S, 0, 0},
-        DecisionCase{"R2_DrawBelow21", {C(1, 5), C(1, 13), C(3, 2)}, {C(2, 7), C(2, 8), C(2, 4)}, -1, 0, true, 260, D, 2, 0},
-        DecisionCase{"R2_SwapWithoutPile", {C(1, 5), C(1, 13), C(3, 2)}, {C(2, 7), C(2, 8), C(2, 4)}, -1, 0, false, 260, S, 0, 0},
-        DecisionCase{"R3_KnockAt21", {C(1, 1), C(1, 13), C(3, 2)}, {C(2, 3), C(4, 4), C(3, 5)}, -1, 0, false, 260, K, 0, 0},
-        DecisionCase{"R3_DrawAt21", {C(1, 1), C(1, 13), C(3, 2)}, {C(2, 3), C(4, 4), C(3, 5)}, -1, 0, true, 260, D, 2, 0},
-        DecisionCase{"R3_KnockAt23EvenWithPile", {C(1, 1), C(1, 13), C(1, 2)}, {C(2, 3), C(4, 4), C(3, 5)}, -1, 0, true, 260, K, 0, 0},
-        DecisionCase{"R3_StandsAfterAKnock", {C(1, 13), C(2, 2), C(3, 3)}, {C(4, 2), C(4, 3), C(4, 4)}, 1, 0, false, 260, K, 0, 0},
-        DecisionCase{"R4_ForcedExchangeByCardNumber", {C(1, 13), C(2, 2), C(3, 3)}, {C(4, 2), C(4, 3), C(4, 4)}, -1, 0, false, 260, X, 0, 2},
-        DecisionCase{"R4_Draw", {C(1, 13), C(2, 2), C(3, 3)}, {C(4, 2), C(4, 3), C(4, 4)}, -1, 0, true, 260, D, 1, 0},
-        DecisionCase{"R5_SwapForMoreThan26", {C(1, 2), C(2, 3), C(3, 4)}, {C(4, 10), C(4, 11), C(4, 12)}, -1, 0, false, 260, S, 0, 0},
-        DecisionCase{"R6_SwapWeakHand", {C(1, 2), C(2, 3), C(3, 4)}, {C(4, 10), C(4, 11), C(4, 3)}, -1, 0, false, 260, S, 0, 0},
-        DecisionCase{"R7_DrawOnLastTurn", {C(1, 2), C(2, 3), C(3, 4)}, {C(4, 5), C(4, 6), C(1, 3)}, 0, 0, true, 260, D, 0, 0},
-        DecisionCase{"R7_SwapOnLastTurn", {C(1, 2), C(2, 3), C(3, 4)}, {C(4, 5), C(4, 6), C(1, 3)}, 0, 0, false, 260, S, 0, 0},
-        DecisionCase{"R8_Exchange", {C(1, 2), C(2, 3), C(3, 4)}, {C(4, 5), C(4, 6), C(1, 3)}, -1, 0, true, 260, X, 0, 1},
-        DecisionCase{"R8_AlwaysKnocksFrom28", {C(1, 1), C(1, 13), C(1, 9)}, {C(1, 12), C(2, 2), C(3, 3)}, -1, 0, false, 279, K, 0, 0},
-        DecisionCase{"R8_KnocksAbove250Threshold245", {C(1, 1), C(1, 13), C(1, 4)}, {C(1, 6), C(2, 2), C(3, 3)}, -1, 0, false, 245, K, 0, 0},
-        DecisionCase{"R8_ExchangesAtThreshold250", {C(1, 1), C(1, 13), C(1, 4)}, {C(1, 6), C(2, 2), C(3, 3)}, -1, 0, false, 250, X, 2, 0}),
+        DecisionCase{"R1_AfterSixtyCycles",
+                     {C(1, 2), C(2, 3), C(3, 4)},
+                     {C(4, 10), C(4, 11), C(4, 12)},
+                     -1,
+                     61,
+                     false,
+                     260,
+                     K,
+                     0,
+                     0},
+        DecisionCase{"R2_Swap",
+                     {C(1, 1), C(1, 13), C(3, 2)},
+                     {C(2, 10), C(2, 11), C(2, 12)},
+                     -1,
+                     0,
+                     true,
+                     260,
+                     S,
+                     0,
+                     0},
+        DecisionCase{"R2_DrawBelow21",
+                     {C(1, 5), C(1, 13), C(3, 2)},
+                     {C(2, 7), C(2, 8), C(2, 4)},
+                     -1,
+                     0,
+                     true,
+                     260,
+                     D,
+                     2,
+                     0},
+        DecisionCase{"R2_SwapWithoutPile",
+                     {C(1, 5), C(1, 13), C(3, 2)},
+                     {C(2, 7), C(2, 8), C(2, 4)},
+                     -1,
+                     0,
+                     false,
+                     260,
+                     S,
+                     0,
+                     0},
+        DecisionCase{"R3_KnockAt21",
+                     {C(1, 1), C(1, 13), C(3, 2)},
+                     {C(2, 3), C(4, 4), C(3, 5)},
+                     -1,
+                     0,
+                     false,
+                     260,
+                     K,
+                     0,
+                     0},
+        DecisionCase{"R3_DrawAt21",
+                     {C(1, 1), C(1, 13), C(3, 2)},
+                     {C(2, 3), C(4, 4), C(3, 5)},
+                     -1,
+                     0,
+                     true,
+                     260,
+                     D,
+                     2,
+                     0},
+        DecisionCase{"R3_KnockAt23EvenWithPile",
+                     {C(1, 1), C(1, 13), C(1, 2)},
+                     {C(2, 3), C(4, 4), C(3, 5)},
+                     -1,
+                     0,
+                     true,
+                     260,
+                     K,
+                     0,
+                     0},
+        DecisionCase{"R3_StandsAfterAKnock",
+                     {C(1, 13), C(2, 2), C(3, 3)},
+                     {C(4, 2), C(4, 3), C(4, 4)},
+                     1,
+                     0,
+                     false,
+                     260,
+                     K,
+                     0,
+                     0},
+        DecisionCase{"R4_ForcedExchangeByCardNumber",
+                     {C(1, 13), C(2, 2), C(3, 3)},
+                     {C(4, 2), C(4, 3), C(4, 4)},
+                     -1,
+                     0,
+                     false,
+                     260,
+                     X,
+                     0,
+                     2},
+        DecisionCase{
+            "R4_Draw", {C(1, 13), C(2, 2), C(3, 3)}, {C(4, 2), C(4, 3), C(4, 4)}, -1, 0, true, 260, D, 1, 0},
+        DecisionCase{"R5_SwapForMoreThan26",
+                     {C(1, 2), C(2, 3), C(3, 4)},
+                     {C(4, 10), C(4, 11), C(4, 12)},
+                     -1,
+                     0,
+                     false,
+                     260,
+                     S,
+                     0,
+                     0},
+        DecisionCase{"R6_SwapWeakHand",
+                     {C(1, 2), C(2, 3), C(3, 4)},
+                     {C(4, 10), C(4, 11), C(4, 3)},
+                     -1,
+                     0,
+                     false,
+                     260,
+                     S,
+                     0,
+                     0},
+        DecisionCase{"R7_DrawOnLastTurn",
+                     {C(1, 2), C(2, 3), C(3, 4)},
+                     {C(4, 5), C(4, 6), C(1, 3)},
+                     0,
+                     0,
+                     true,
+                     260,
+                     D,
+                     0,
+                     0},
+        DecisionCase{"R7_SwapOnLastTurn",
+                     {C(1, 2), C(2, 3), C(3, 4)},
+                     {C(4, 5), C(4, 6), C(1, 3)},
+                     0,
+                     0,
+                     false,
+                     260,
+                     S,
+                     0,
+                     0},
+        DecisionCase{"R8_Exchange",
+                     {C(1, 2), C(2, 3), C(3, 4)},
+                     {C(4, 5), C(4, 6), C(1, 3)},
+                     -1,
+                     0,
+                     true,
+                     260,
+                     X,
+                     0,
+                     1},
+        DecisionCase{"R8_AlwaysKnocksFrom28",
+                     {C(1, 1), C(1, 13), C(1, 9)},
+                     {C(1, 12), C(2, 2), C(3, 3)},
+                     -1,
+                     0,
+                     false,
+                     279,
+                     K,
+                     0,
+                     0},
+        DecisionCase{"R8_KnocksAbove250Threshold245",
+                     {C(1, 1), C(1, 13), C(1, 4)},
+                     {C(1, 6), C(2, 2), C(3, 3)},
+                     -1,
+                     0,
+                     false,
+                     245,
+                     K,
+                     0,
+                     0},
+        DecisionCase{"R8_ExchangesAtThreshold250",
+                     {C(1, 1), C(1, 13), C(1, 4)},
+                     {C(1, 6), C(2, 2), C(3, 3)},
+                     -1,
+                     0,
+                     false,
+                     250,
+                     X,
+                     2,
+                     0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EvaluateTest, TiesKeepTheFirstExchangeUnlessALaterOneTakesAnAce) {
@@ -101,18 +256,20 @@ TEST(BlindSwapTest, WeakHandsWithoutAceOrPairGoBlind) {
         bool swaps;
     };
     const Case cases[] = {
-        {{C(1, 2), C(2, 5), C(3, 9)}, true, true},   // worth 9, nothing to keep
-        {{C(1, 2), C(2, 5), C(3, 1)}, true, false},  // holds an Ace
-        {{C(1, 7), C(2, 7), C(3, 2)}, true, false},  // a pair toward 30½
-        {{C(1, 7), C(2, 7), C(3, 2)}, false, true},  // the pair is worth nothing without the rule
+        {{C(1, 2), C(2, 5), C(3, 9)}, true, true},    // worth 9, nothing to keep
+        {{C(1, 2), C(2, 5), C(3, 1)}, true, false},   // holds an Ace
+        {{C(1, 7), C(2, 7), C(3, 2)}, true, false},   // a pair toward 30½
+        {{C(1, 7), C(2, 7), C(3, 2)}, false, true},   // the pair is worth nothing without the rule
         {{C(1, 10), C(2, 13), C(3, 2)}, true, false}, // worth 10 already
     };
     for (const Case& c : cases) {
         GameSettings settings;
         settings.ThreeOfAKind = c.threeOfAKind;
         GameState state;
-        for (std::size_t k = 0; k < 3; ++k) state.Hand[6 + k] = c.hand[k];
-        EXPECT_EQ(WantsBlindSwap(state, settings, 2), c.swaps) << c.hand[0] << " " << c.hand[1] << " " << c.hand[2];
+        for (std::size_t k = 0; k < 3; ++k)
+            state.Hand[6 + k] = c.hand[k];
+        EXPECT_EQ(WantsBlindSwap(state, settings, 2), c.swaps)
+            << c.hand[0] << " " << c.hand[1] << " " << c.hand[2];
     }
 }
 
@@ -124,12 +281,14 @@ TEST(ComputerTurnTest, BlindSwapIntoTrinkaEndsTheRoundWithTheTableCovered) {
     s.RoundNo = 1;
     s.Hand[9] = C(1, 2), s.Hand[10] = C(2, 5), s.Hand[11] = C(3, 9);
     s.TableCards = {C(4, 1), C(4, 13), C(4, 12)};
-    for (Sprite& m : t.model.Main) m.picture = PictureBack;
+    for (Sprite& m : t.model.Main)
+        m.picture = PictureBack;
     ComputerTurn(t.ctx);
     EXPECT_TRUE(s.RoundOver);
     EXPECT_TRUE(s.FirstTurn);
     EXPECT_EQ(s.KnockSeat, -1);
-    for (const Sprite& m : t.model.Main) EXPECT_EQ(m.picture, PictureBack);
+    for (const Sprite& m : t.model.Main)
+        EXPECT_EQ(m.picture, PictureBack);
     ASSERT_EQ(t.host.notices.size(), 1u);
     EXPECT_EQ(t.host.notices[0].text, "John has Trinka !");
     EXPECT_EQ(t.host.notices[0].kind, MsgTrinka);
@@ -154,7 +313,8 @@ TEST(ComputerTurnTest, KnockAnnouncesOnceAndMarksTheSeat) {
     // A second knock by another seat only marks it, and a human who is out hears of nothing.
     s.CurrentSeat = 5;
     s.HumanOut = true;
-    for (std::size_t k = 0; k < 3; ++k) s.Hand[15 + k] = s.Hand[3 + k];
+    for (std::size_t k = 0; k < 3; ++k)
+        s.Hand[15 + k] = s.Hand[3 + k];
     ComputerTurn(t.ctx);
     EXPECT_EQ(s.KnockSeat, 1);
     EXPECT_TRUE(t.model.imgAction[5].visible);

@@ -9,7 +9,7 @@ namespace {
 using namespace trinka::testing;
 
 class HumanTurnTest : public ::testing::Test {
-protected:
+  protected:
     Table t;
     GameState& s = t.state;
 
@@ -18,16 +18,19 @@ protected:
         s.RoundNo = 2;
         s.Hand[0] = C(1, 13), s.Hand[1] = C(2, 2), s.Hand[2] = C(3, 3); // worth 10
         s.TableCards = {C(4, 2), C(4, 3), C(4, 4)};
-        for (int i = 0; i < 53; ++i) s.Deck[static_cast<std::size_t>(i)] = static_cast<Card>(i);
+        for (int i = 0; i < 53; ++i)
+            s.Deck[static_cast<std::size_t>(i)] = static_cast<Card>(i);
         s.DeckPos = 15;
-        for (Sprite& m : t.model.Main) m.picture = PictureBack;
+        for (Sprite& m : t.model.Main)
+            m.picture = PictureBack;
     }
 };
 
 TEST_F(HumanTurnTest, FirstTurnKeepsThenExchangesWithATableCard) {
     s.FirstTurn = true;
     // Clicks that mean nothing yet come first: they must be passed over.
-    for (auto click : {TableCard(0), OwnCard(1), Pile(), Keep(), OwnCard(5), TableCard(2), OwnCard(0), TableCard(1)})
+    for (auto click :
+         {TableCard(0), OwnCard(1), Pile(), Keep(), OwnCard(5), TableCard(2), OwnCard(0), TableCard(1)})
         t.Click(click);
     HumanTurn(t.ctx);
     EXPECT_FALSE(s.FirstTurn);
@@ -97,14 +100,16 @@ TEST_F(HumanTurnTest, SelectionMovesBetweenOwnCardsAndAKnockFromThereShowsNoMark
     t.Click(OwnCard(0));
     t.Click(OwnCard(2));
     t.Click([&](GameState&) {
-        for (std::size_t i = 0; i < 3; ++i) dx[i] = t.model.Player[i].dx;
+        for (std::size_t i = 0; i < 3; ++i)
+            dx[i] = t.model.Player[i].dx;
     });
     t.Click(Keep());
     HumanTurn(t.ctx);
     EXPECT_EQ(dx, (std::array<std::int16_t, 3>{0, 0, -80}));
     EXPECT_EQ(s.KnockSeat, 0);
     EXPECT_FALSE(t.model.imgAction[0].visible);
-    for (const Sprite& p : t.model.Player) EXPECT_EQ(p.dx, 0);
+    for (const Sprite& p : t.model.Player)
+        EXPECT_EQ(p.dx, 0);
 }
 
 TEST_F(HumanTurnTest, DrawPileCountsOnlyWhileAvailable) {
@@ -116,7 +121,8 @@ TEST_F(HumanTurnTest, DrawPileCountsOnlyWhileAvailable) {
     for (const Case c : {Case{false, 15, false}, Case{true, DeckSize, false}, Case{true, 15, true}}) {
         Table table;
         GameState& st = table.state;
-        for (int i = 0; i < 53; ++i) st.Deck[static_cast<std::size_t>(i)] = static_cast<Card>(i);
+        for (int i = 0; i < 53; ++i)
+            st.Deck[static_cast<std::size_t>(i)] = static_cast<Card>(i);
         st.Hand[0] = C(1, 13), st.Hand[1] = C(2, 2), st.Hand[2] = C(3, 3);
         st.TableCards = {C(4, 2), C(4, 3), C(4, 4)};
         st.DeckPos = static_cast<std::int16_t>(c.deckPos);

@@ -15,7 +15,7 @@ using namespace trinka::testing;
 
 /// Keeps each round's deal and turns, to check the turn order against the rules.
 class Recorder : public GameObserver {
-public:
+  public:
     struct Round {
         int dealer = -1;
         std::vector<std::pair<int, Action>> turns;
@@ -28,11 +28,14 @@ public:
         rounds.push_back({dealer, {}, false});
         std::vector<Card> sorted(deck.begin(), deck.end());
         std::sort(sorted.begin(), sorted.end());
-        for (int i = 0; i < DeckSize; ++i) EXPECT_EQ(sorted[static_cast<std::size_t>(i)], i + 1);
+        for (int i = 0; i < DeckSize; ++i)
+            EXPECT_EQ(sorted[static_cast<std::size_t>(i)], i + 1);
     }
     void OnTrinkaAfterDeal(int) override { rounds.back().trinkaAfterDeal = true; }
     void OnBlindSwap(int) override {}
-    void OnTurn(int seat, Action action, int, int) override { rounds.back().turns.emplace_back(seat, action); }
+    void OnTurn(int seat, Action action, int, int) override {
+        rounds.back().turns.emplace_back(seat, action);
+    }
     void OnSettle(const std::array<std::int16_t, 7>&) override {}
     void OnLost(std::span<const int>) override {}
     void OnTie() override {}
@@ -70,7 +73,8 @@ TEST(RoundLoopTest, AfterAKnockOrSwapEveryOtherSeatPlaysExactlyOnce) {
             });
             if (closing == turns.end()) continue; // ended by a 31
             std::vector<int> after;
-            for (auto it = closing + 1; it != turns.end(); ++it) after.push_back(it->first);
+            for (auto it = closing + 1; it != turns.end(); ++it)
+                after.push_back(it->first);
             const std::set<int> distinct(after.begin(), after.end());
             EXPECT_EQ(distinct.size(), after.size()) << "nobody plays twice after the knock";
             EXPECT_EQ(distinct.count(closing->first), 0u) << "the knocking seat does not play again";
@@ -86,7 +90,8 @@ TEST(RoundLoopTest, ShuffleKeepsEveryCardOnceAndASeedRepeatsTheDeck) {
     EXPECT_EQ(a.Deck, b.Deck);
     std::vector<Card> cards(a.Deck.begin() + 1, a.Deck.end());
     std::sort(cards.begin(), cards.end());
-    for (int i = 0; i < DeckSize; ++i) EXPECT_EQ(cards[static_cast<std::size_t>(i)], i + 1);
+    for (int i = 0; i < DeckSize; ++i)
+        EXPECT_EQ(cards[static_cast<std::size_t>(i)], i + 1);
     EXPECT_NE(std::vector<Card>(a.Deck.begin() + 1, a.Deck.end()), std::vector<Card>(cards)) << "shuffled";
 }
 
@@ -163,8 +168,10 @@ TEST(RoundLoopTest, EndGameDuringTheHumansTurnStopsEverything) {
     EXPECT_TRUE(t.state.GameAbort);
     EXPECT_EQ(t.model.Label1.caption, "Game Over");
     EXPECT_FALSE(t.model.Command1.visible);
-    for (bool coin : t.model.Image1) EXPECT_FALSE(coin);
-    for (const Sprite& p : t.model.Main) EXPECT_EQ(p.picture, PictureBlankPlace);
+    for (bool coin : t.model.Image1)
+        EXPECT_FALSE(coin);
+    for (const Sprite& p : t.model.Main)
+        EXPECT_EQ(p.picture, PictureBlankPlace);
     EXPECT_TRUE(t.model.menuStartEnabled);
     EXPECT_EQ(t.host.notices.front().kind, MsgNewRound);
     EXPECT_EQ(t.host.notices.front().text, "Round 1");

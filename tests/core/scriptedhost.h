@@ -20,13 +20,13 @@ struct Notice {
 /// A window that answers waits from a script: pace ticks arrive at once, and each wait for a
 /// click takes the next scripted click. An empty script ends the game, so no test can hang.
 class ScriptedHost : public TableHost {
-public:
+  public:
     ScriptedHost(GameSettings& settings, GameState& state, TableModel& table)
         : m_settings(settings), m_state(state), m_table(table) {}
 
     std::vector<Notice> notices;
     std::deque<std::function<void(GameState&)>> clicks;
-    std::deque<std::string> names;  ///< answers to the name question; none left means Esc
+    std::deque<std::string> names; ///< answers to the name question; none left means Esc
     int waitsForClick = 0;
     int sounds = 0;
     int saveFailures = 0;
@@ -66,7 +66,7 @@ public:
     void ReportSaveFailure() override { ++saveFailures; }
     void UnloadMainWindow() override { unloaded = true; }
 
-private:
+  private:
     GameSettings& m_settings;
     GameState& m_state;
     TableModel& m_table;
@@ -90,13 +90,25 @@ struct Table {
     void Click(std::function<void(GameState&)> click) { host.clicks.push_back(std::move(click)); }
 };
 
-inline std::function<void(GameState&)> Keep() { return [](GameState& s) { Command1_Click(s); }; }
-inline std::function<void(GameState&)> SwapButton() { return [](GameState& s) { Command2_Click(s); }; }
-inline std::function<void(GameState&)> OwnCard(int i) { return [i](GameState& s) { Player_Click(s, i); }; }
-inline std::function<void(GameState&)> TableCard(int i) { return [i](GameState& s) { Main_Click(s, i); }; }
-inline std::function<void(GameState&)> Pile() { return [](GameState& s) { Stack_Click(s); }; }
+inline std::function<void(GameState&)> Keep() {
+    return [](GameState& s) { Command1_Click(s); };
+}
+inline std::function<void(GameState&)> SwapButton() {
+    return [](GameState& s) { Command2_Click(s); };
+}
+inline std::function<void(GameState&)> OwnCard(int i) {
+    return [i](GameState& s) { Player_Click(s, i); };
+}
+inline std::function<void(GameState&)> TableCard(int i) {
+    return [i](GameState& s) { Main_Click(s, i); };
+}
+inline std::function<void(GameState&)> Pile() {
+    return [](GameState& s) { Stack_Click(s); };
+}
 
 /// Card of a suit (1..4) and rank (1 Ace .. 13 King).
-constexpr Card C(int suit, int rank) { return static_cast<Card>((suit - 1) * 13 + rank); }
+constexpr Card C(int suit, int rank) {
+    return static_cast<Card>((suit - 1) * 13 + rank);
+}
 
 } // namespace trinka::testing

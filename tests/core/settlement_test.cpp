@@ -10,7 +10,7 @@ using namespace trinka::testing;
 
 // Four players sit at seats 0 Ann, 1 Zorive, 3 John and 5 Candy.
 class SettlementTest : public ::testing::Test {
-protected:
+  protected:
     Table t;
     GameState& s = t.state;
 
@@ -86,7 +86,8 @@ TEST_F(SettlementTest, DeadMansCoinGoesToTheLowerSeatAndTheOtherIsOut) {
     EXPECT_TRUE(t.model.DeadCoinCross);
     EXPECT_FALSE(t.model.Image1[DeadMansCoinImage]);
     ASSERT_EQ(t.host.notices.size(), 3u);
-    EXPECT_EQ(t.host.notices[1].text, "Zorive receives the dead man's coin\n\nThe next player to lose all coins is out");
+    EXPECT_EQ(t.host.notices[1].text,
+              "Zorive receives the dead man's coin\n\nThe next player to lose all coins is out");
     EXPECT_EQ(t.host.notices[2].text, "John is out");
     EXPECT_EQ(t.host.notices[2].kind, MsgOut);
 }
@@ -98,8 +99,10 @@ TEST_F(SettlementTest, LastPlayerLeftWinsAndAQuickWinEntersTheHighScores) {
     const auto dir = std::filesystem::temp_directory_path() / "trinka-settlement-test";
     std::filesystem::create_directories(dir);
     t.ctx.settingsFile = dir / "trinka.ini";
-    for (auto& row : t.settings.HighScores) row = {"Vandor", "C", "50", "1"};
-    for (int seat = 1; seat < 7; ++seat) s.SeatActive[static_cast<std::size_t>(seat)] = seat == 1;
+    for (auto& row : t.settings.HighScores)
+        row = {"Vandor", "C", "50", "1"};
+    for (int seat = 1; seat < 7; ++seat)
+        s.SeatActive[static_cast<std::size_t>(seat)] = seat == 1;
     s.DeadCoinGone = true;
     s.CoinsLost = {3, 1, 0, 0, 0, 0, 0};
     Seventeen(0), Twenty(1);
@@ -142,7 +145,8 @@ TEST_F(SettlementTest, HumanOutStopsTheGameWhenTheRuleSaysSo) {
 
 TEST(HighScoreTest, PositionOnTheTable) {
     GameSettings settings;
-    for (auto& row : settings.HighScores) row = {"Vandor", "C", "50", "1"};
+    for (auto& row : settings.HighScores)
+        row = {"Vandor", "C", "50", "1"};
     struct Case {
         long rounds;
         int coins;

@@ -10,14 +10,16 @@ using namespace trinka::testing;
 
 TEST(TableViewTest, CoinsDisappearFromTheLastImageBackwards) {
     Table t;
-    for (std::size_t k = 0; k < 3; ++k) t.model.Image1[3 + k] = true;
+    for (std::size_t k = 0; k < 3; ++k)
+        t.model.Image1[3 + k] = true;
     std::vector<std::array<bool, 3>> seen;
     for (int lost = 1; lost <= 3; ++lost) {
         t.state.CoinsLost[1] = static_cast<std::int16_t>(lost);
         ShowCoins(t.ctx);
         seen.push_back({t.model.Image1[3], t.model.Image1[4], t.model.Image1[5]});
     }
-    EXPECT_EQ(seen, (std::vector<std::array<bool, 3>>{{true, true, false}, {true, false, false}, {false, false, false}}));
+    EXPECT_EQ(seen, (std::vector<std::array<bool, 3>>{
+                        {true, true, false}, {true, false, false}, {false, false, false}}));
 
     // After the dead man's coin the count goes back to 3 and the seat's images stay hidden.
     t.state.CoinsLost[1] = 3;

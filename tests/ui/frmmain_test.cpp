@@ -168,7 +168,8 @@ TEST_F(MainWindowTest, WholeGamePlayedWithTheMouseEndsWithAWinnerAndAHighScore) 
     const std::string winner = scores[0][0];
     EXPECT_NE(winner, "Vandor") << "a win in fewer than 50 rounds tops the default table";
     EXPECT_EQ(scores[0][1], winner == "Tester" ? "H" : "C");
-    EXPECT_TRUE(seen.contains(QString::fromStdString("The winner is " + winner))) << seen.join(" | ").toStdString();
+    EXPECT_TRUE(seen.contains(QString::fromStdString("The winner is " + winner)))
+        << seen.join(" | ").toStdString();
     EXPECT_TRUE(seen.contains(QString::fromStdString(winner + " made it into the highscores at position 1")));
     window.reset();
 

@@ -23,4 +23,6 @@ extern "C" Q_DECL_EXPORT bool TrinkaPlaySound(const char* absolutePath) {
 }
 
 // Stopping a sound needs the event loop, so the player goes while the application still runs.
-extern "C" Q_DECL_EXPORT void TrinkaReleaseSound() { Player().reset(); }
+extern "C" Q_DECL_EXPORT void TrinkaReleaseSound() {
+    Player().reset();
+}

@@ -141,6 +141,10 @@ void TableWidget::paintEvent(QPaintEvent*) {
     PaintCards(p);
     PaintCoinsAndMarkers(p);
     PaintLabels(p);
+    if (!m_painted) {
+        m_painted = true;
+        emit FirstPainted();
+    }
 }
 
 void TableWidget::PaintFelt(QPainter& p) const {

@@ -37,6 +37,10 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    /// Emitted once, when the table has been painted for the first time.
+    void FirstPainted();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -60,6 +64,7 @@ private:
     QPixmap m_knock;
     QPixmap m_swap;
     QPixmap m_lastTurn;
+    bool m_painted = false;
 };
 
 } // namespace trinka

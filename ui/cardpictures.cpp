@@ -1,7 +1,12 @@
 #include "ui/cardpictures.h"
 #include "ui/carddeck.h"
+#include "ui/cardpaint.h"
 
+#include <QImage>
 #include <QPainter>
+#include <atomic>
+#include <malloc.h>
+#include <thread>
 
 namespace trinka {
 namespace {
@@ -9,15 +14,39 @@ namespace {
 constexpr int EmptyPilePicture = 53;
 constexpr int BlankPlacePicture = 54;
 constexpr int DefaultBack = 2;
+constexpr int FaceCount = 52;
+// In render order: the seven back designs, the 52 faces in Card order, the two extras.
+constexpr int RenderCount = CardPictureStore::BackDesigns + FaceCount + 2;
 
-QPixmap RenderOne(int card, int mode, qreal dpr) {
-    QPixmap pixmap(qRound(CardWidth * dpr), qRound(CardHeight * dpr));
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+struct Drawing {
+    int card;
+    int mode;
+};
+
+constexpr Drawing DrawingFor(int job) {
+    if (job < CardPictureStore::BackDesigns) return {CardPictureStore::BackDesignId(job), ModeFaceDown};
+    const int face = job - CardPictureStore::BackDesigns;
+    if (face < FaceCount) return {CardPictureStore::LibraryIndex(static_cast<Card>(face + 1)), ModeFaceUp};
+    return {face == FaceCount ? 54 : 55, ModeFaceUp};
+}
+
+QImage RenderOne(Drawing drawing, qreal dpr) {
+    QImage image(qRound(CardWidth * dpr), qRound(CardHeight * dpr), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     // Transparent corners let a card lie on any table colour.
-    cdtDraw(painter, 0, 0, card, mode, Qt::transparent);
-    return pixmap;
+    cdtDraw(painter, 0, 0, drawing.card, drawing.mode, Qt::transparent);
+    return image;
+}
+
+// The shapes are built lazily and unguarded: build them all before a second thread reads them.
+void BuildSharedShapes() {
+    for (auto suit : {cardpaint::Suit::Clubs, cardpaint::Suit::Diamonds, cardpaint::Suit::Hearts,
+                      cardpaint::Suit::Spades})
+        cardpaint::SuitPath(suit);
+    for (int rank = 1; rank <= 13; ++rank)
+        cardpaint::RankGlyph(rank);
 }
 
 const QPixmap& NullPixmap() {
@@ -27,16 +56,63 @@ const QPixmap& NullPixmap() {
 
 } // namespace
 
+// Both threads take the next drawing from one counter; QImage painting needs no GUI thread.
+class CardPictureStore::RenderJob {
+  public:
+    explicit RenderJob(qreal dpr) : m_dpr(dpr) {
+        BuildSharedShapes();
+        m_helper = std::jthread([this] { Work(); });
+    }
+
+    std::array<QImage, RenderCount> Finish() {
+        Work();
+        m_helper.join();
+        return std::move(m_images);
+    }
+
+  private:
+    void Work() {
+        for (int job = m_next++; job < RenderCount; job = m_next++)
+            m_images[static_cast<std::size_t>(job)] = RenderOne(DrawingFor(job), m_dpr);
+    }
+
+    const qreal m_dpr;
+    std::atomic<int> m_next{0};
+    std::array<QImage, RenderCount> m_images;
+    std::jthread m_helper; // last, so it is joined before the images go
+};
+
+CardPictureStore::CardPictureStore() = default;
+CardPictureStore::~CardPictureStore() = default;
+
 void CardPictureStore::Render(qreal devicePixelRatio) {
-    const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    BeginRender(devicePixelRatio);
+    FinishRender();
+}
+
+void CardPictureStore::BeginRender(qreal devicePixelRatio) {
+    if (m_job) return;
+    m_job = std::make_unique<RenderJob>(devicePixelRatio > 0 ? devicePixelRatio : 1.0);
+}
+
+void CardPictureStore::FinishRender() {
+    if (!m_job) return;
+    std::array<QImage, RenderCount> images = m_job->Finish();
+    m_job.reset();
+    const auto take = [&images](int job) {
+        return QPixmap::fromImage(std::move(images[static_cast<std::size_t>(job)]));
+    };
     for (int i = 0; i < BackDesigns; ++i)
-        m_backs[static_cast<std::size_t>(i)] = RenderOne(BackDesignId(i), ModeFaceDown, dpr);
+        m_backs[static_cast<std::size_t>(i)] = take(i);
     m_pictures[0] = m_backs[DefaultBack];
-    for (Card card = 1; card <= 52; ++card)
-        m_pictures[static_cast<std::size_t>(card)] = RenderOne(LibraryIndex(card), ModeFaceUp, dpr);
-    m_pictures[EmptyPilePicture] = RenderOne(54, ModeFaceUp, dpr);
-    m_pictures[BlankPlacePicture] = RenderOne(55, ModeFaceUp, dpr);
+    for (int card = 1; card <= FaceCount; ++card)
+        m_pictures[static_cast<std::size_t>(card)] = take(BackDesigns + card - 1);
+    m_pictures[EmptyPilePicture] = take(BackDesigns + FaceCount);
+    m_pictures[BlankPlacePicture] = take(BackDesigns + FaceCount + 1);
     m_rendered = true;
+    // The pieces cached while drawing are not needed until the About window draws again.
+    cardpaint::ReleaseStamps();
+    malloc_trim(0);
 }
 
 const QPixmap& CardPictureStore::Picture(int index) const {

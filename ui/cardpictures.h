@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <array>
+#include <memory>
 
 namespace trinka {
 
@@ -11,12 +12,25 @@ namespace trinka {
 /// 1..52 the faces of Card 1..52, 53 the used-up draw pile, 54 a blank card place;
 /// and the seven back designs the deck chooser offers.
 class CardPictureStore {
-public:
+  public:
     static constexpr int Pictures = 55;
     static constexpr int BackDesigns = 7;
 
+    CardPictureStore();
+    ~CardPictureStore();
+    CardPictureStore(const CardPictureStore&) = delete;
+    CardPictureStore& operator=(const CardPictureStore&) = delete;
+
     /// Renders all 61 pictures at the given device pixel ratio (take it from the window).
     void Render(qreal devicePixelRatio);
+
+    /// Starts rendering on a helper thread and returns at once, so that the caller can put a
+    /// window on screen meanwhile. Call from the GUI thread; a render already under way is kept.
+    void BeginRender(qreal devicePixelRatio);
+    /// Renders on this thread whatever the helper has not taken yet, waits for the helper and
+    /// fills the store; does nothing when no render was begun.
+    void FinishRender();
+
     bool IsRendered() const { return m_rendered; }
 
     const QPixmap& Picture(int index) const;
@@ -34,9 +48,12 @@ public:
         return 53 + (chooserIndex >= 0 && chooserIndex < 7 ? map[static_cast<std::size_t>(chooserIndex)] : 0);
     }
 
-private:
+  private:
+    class RenderJob;
+
     std::array<QPixmap, Pictures> m_pictures;
     std::array<QPixmap, BackDesigns> m_backs;
+    std::unique_ptr<RenderJob> m_job;
     bool m_rendered = false;
 };
 

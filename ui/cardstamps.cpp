@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <tuple>
 
 namespace trinka::cardpaint {
@@ -20,9 +21,29 @@ struct Sprite {
 
 using SpriteKey = std::tuple<int, qint64, int, int>;
 
-std::map<SpriteKey, Sprite>& Sprites() {
-    static std::map<SpriteKey, Sprite> sprites;
-    return sprites;
+// Cards are rendered on two threads at once. A sprite, once in the map, stays put until released,
+// so it is drawn outside the lock; two threads may both make a missing sprite and one copy wins.
+struct SpriteCache {
+    std::mutex mutex;
+    std::map<SpriteKey, Sprite> sprites;
+};
+
+SpriteCache& Cache() {
+    static SpriteCache cache;
+    return cache;
+}
+
+const Sprite* Find(const SpriteKey& key) {
+    SpriteCache& cache = Cache();
+    const std::lock_guard lock(cache.mutex);
+    const auto found = cache.sprites.find(key);
+    return found == cache.sprites.end() ? nullptr : &found->second;
+}
+
+const Sprite& Keep(const SpriteKey& key, Sprite sprite) {
+    SpriteCache& cache = Cache();
+    const std::lock_guard lock(cache.mutex);
+    return cache.sprites.emplace(key, std::move(sprite)).first->second;
 }
 
 } // namespace
@@ -48,9 +69,8 @@ void Stamp(QPainter& painter, int id, QPointF anchor, const QRectF& bounds,
     const int fy = static_cast<int>(qy - iy * Phases);
     const SpriteKey key{id, std::llround(scale * 1024), fx, fy};
 
-    auto& sprites = Sprites();
-    auto found = sprites.find(key);
-    if (found == sprites.end()) {
+    const Sprite* found = Find(key);
+    if (!found) {
         const QPointF phase(fx / qreal(Phases), fy / qreal(Phases));
         const QRect area = QRectF(bounds.topLeft() * scale + phase, bounds.size() * scale)
                                .toAlignedRect()
@@ -63,21 +83,22 @@ void Stamp(QPainter& painter, int id, QPointF anchor, const QRectF& bounds,
         ink.scale(scale, scale);
         paint(ink);
         ink.end();
-        found = sprites.emplace(key, std::move(sprite)).first;
+        found = &Keep(key, std::move(sprite));
     }
 
     // Draw in device pixels: undo the world transform and whatever scaling the device adds.
     const QTransform deviceScale = painter.worldTransform().inverted() * device;
     painter.save();
-    painter.setWorldTransform(
-        QTransform::fromTranslate(ix + found->second.offset.x(), iy + found->second.offset.y()) *
-        deviceScale.inverted());
-    painter.drawImage(QPointF(0, 0), found->second.image);
+    painter.setWorldTransform(QTransform::fromTranslate(ix + found->offset.x(), iy + found->offset.y()) *
+                              deviceScale.inverted());
+    painter.drawImage(QPointF(0, 0), found->image);
     painter.restore();
 }
 
 void ReleaseStamps() {
-    Sprites().clear();
+    SpriteCache& cache = Cache();
+    const std::lock_guard lock(cache.mutex);
+    cache.sprites.clear();
 }
 
 } // namespace trinka::cardpaint

@@ -3,9 +3,8 @@
 #include "ui/cardpictures.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QPainter>
 #include <QScreen>
-#include <QVBoxLayout>
 
 namespace trinka {
 namespace {
@@ -20,12 +19,10 @@ frmLoading::frmLoading(CardPictureStore& store, qreal devicePixelRatio, QWidget*
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_store(store),
       m_dpr(devicePixelRatio > 0 ? devicePixelRatio : 1.0) {
     setModal(true);
-    auto* picture = new QLabel(this);
-    picture->setPixmap(artwork::Splash(m_dpr));
-    picture->setFixedSize(SplashWidth, SplashHeight);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(picture);
+    // The cards render on a helper thread while this thread puts the splash on screen.
+    m_store.BeginRender(m_dpr);
+    m_splash = artwork::Splash(m_dpr);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(SplashWidth, SplashHeight);
 
     const QRect area =
@@ -47,10 +44,15 @@ void frmLoading::showEvent(QShowEvent* event) {
     QMetaObject::invokeMethod(this, &frmLoading::Form_Activate, Qt::QueuedConnection);
 }
 
+void frmLoading::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_splash);
+}
+
 void frmLoading::Form_Activate() {
     for (int i = 0; i < PendingEventRounds; ++i)
         QCoreApplication::processEvents();
-    m_store.Render(m_dpr);
+    m_store.FinishRender();
     accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 
 namespace trinka {
 
@@ -18,12 +19,14 @@ class frmLoading : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void Form_Activate();
 
     CardPictureStore& m_store;
     qreal m_dpr;
+    QPixmap m_splash;
     bool m_started = false;
 };
 

@@ -1,0 +1,79 @@
+#include "ui/carddeck.h"
+#include "ui/cardpictures.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace trinka {
+namespace {
+
+QImage Pixels(const QPixmap& pixmap) {
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// What one card looks like drawn alone on this thread, the way the store is meant to draw it.
+QImage DrawnAlone(int card, int mode, qreal dpr) {
+    QImage image(qRound(CardWidth * dpr), qRound(CardHeight * dpr), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    cdtDraw(painter, 0, 0, card, mode, Qt::transparent);
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+class SharedRender : public testing::TestWithParam<qreal> {};
+
+TEST_P(SharedRender, EveryPictureMatchesTheCardDrawnAloneOnOneThread) {
+    const qreal dpr = GetParam();
+    CardPictureStore store;
+    store.BeginRender(dpr);
+    EXPECT_FALSE(store.IsRendered());
+    store.FinishRender();
+    ASSERT_TRUE(store.IsRendered());
+
+    for (int i = 0; i < CardPictureStore::BackDesigns; ++i)
+        EXPECT_EQ(Pixels(store.BackDesign(i)),
+                  DrawnAlone(CardPictureStore::BackDesignId(i), ModeFaceDown, dpr))
+            << "back " << i;
+    for (Card card = 1; card <= 52; ++card)
+        EXPECT_EQ(Pixels(store.Picture(card)),
+                  DrawnAlone(CardPictureStore::LibraryIndex(card), ModeFaceUp, dpr))
+            << "card " << card;
+    EXPECT_EQ(Pixels(store.Picture(53)), DrawnAlone(54, ModeFaceUp, dpr));
+    EXPECT_EQ(Pixels(store.Picture(54)), DrawnAlone(55, ModeFaceUp, dpr));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, SharedRender, testing::Values(1.0, 1.5, 2.0));
+
+TEST(SharedRenderSteps, FinishingWithoutABeginLeavesTheStoreEmpty) {
+    CardPictureStore store;
+    store.FinishRender();
+    EXPECT_FALSE(store.IsRendered());
+    EXPECT_TRUE(store.Picture(1).isNull());
+}
+
+TEST(SharedRenderSteps, ASecondBeginKeepsTheRenderUnderWay) {
+    CardPictureStore store;
+    store.BeginRender(1.0);
+    store.BeginRender(2.0);
+    store.FinishRender();
+    ASSERT_TRUE(store.IsRendered());
+    EXPECT_EQ(store.Picture(1).devicePixelRatio(), 1.0);
+    EXPECT_EQ(store.Picture(1).size(), QSize(CardWidth, CardHeight));
+}
+
+TEST(SharedRenderSteps, AStoreLeftMidRenderWaitsForItsHelper) {
+    // Destroying the store must join the helper before the pictures it writes go away.
+    for (int i = 0; i < 3; ++i) {
+        CardPictureStore store;
+        store.BeginRender(1.0);
+    }
+    CardPictureStore after;
+    after.Render(1.0);
+    EXPECT_TRUE(after.IsRendered());
+}
+
+} // namespace
+} // namespace trinka

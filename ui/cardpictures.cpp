@@ -40,13 +40,16 @@ QImage RenderOne(Drawing drawing, qreal dpr) {
     return image;
 }
 
-// The shapes are built lazily and unguarded: build them all before a second thread reads them.
+// The shared shapes are built lazily and unguarded, and a path fills through a converted copy it
+// makes on first use: build them all and fill each once here, before a second thread reads them.
 void BuildSharedShapes() {
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
     for (auto suit : {cardpaint::Suit::Clubs, cardpaint::Suit::Diamonds, cardpaint::Suit::Hearts,
                       cardpaint::Suit::Spades})
-        cardpaint::SuitPath(suit);
+        painter.fillPath(cardpaint::SuitPath(suit), Qt::black);
     for (int rank = 1; rank <= 13; ++rank)
-        cardpaint::RankGlyph(rank);
+        painter.fillPath(cardpaint::RankGlyph(rank), Qt::black);
 }
 
 const QPixmap& NullPixmap() {

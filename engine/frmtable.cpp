@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <functional>
 
 namespace trinka {
 
@@ -18,7 +20,9 @@ constexpr QColor TableGreen(0, 128, 0);
 constexpr int LabelWidth = 84;
 constexpr int LabelHeight = 17;
 
-QPoint ToPx(layout::Point p) { return {layout::Px(p.x), layout::Px(p.y)}; }
+QPoint ToPx(layout::Point p) {
+    return {layout::Px(p.x), layout::Px(p.y)};
+}
 
 QFont LabelFont(int pointSize, bool bold) {
     QFont font;
@@ -43,19 +47,71 @@ QRect LabelRect(layout::Point at, int width = LabelWidth) {
     return r;
 }
 
+void PaintFelt(QPainter& p, const QRect& rect) {
+    p.fillRect(rect, TableGreen);
+    // The table area: a lighter baize with a soft light in the middle and a darker rim.
+    const QRectF area = QRectF(TableWidget::TableArea()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QRadialGradient light(area.center(), area.width() * 0.62);
+    light.setColorAt(0.0, QColor(30, 160, 48));
+    light.setColorAt(0.75, QColor(8, 134, 24));
+    light.setColorAt(1.0, QColor(0, 112, 10));
+    p.setPen(QPen(QColor(0, 80, 0), 2));
+    p.setBrush(light);
+    p.drawRoundedRect(area, 26, 26);
+    p.setPen(QPen(QColor(120, 200, 120, 70), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(area.adjusted(5, 5, -5, -5), 22, 22);
+
+    // A frame around the places of the table cards and the draw pile.
+    const QPoint first = ToPx(layout::Stack);
+    const QRectF frame(first.x() - 10, first.y() - 10,
+                       layout::Px(layout::Main[2].x) - first.x() + CardWidth + 20, CardHeight + 20);
+    p.setPen(QPen(QColor(180, 230, 170, 90), 1.2, Qt::DashLine));
+    p.drawRoundedRect(frame, 10, 10);
+}
+
+// The status line sits in a box of its own below the table.
+void PaintStatusBox(QPainter& p) {
+    const QRectF status(layout::Px(layout::Label1.x) - 6, layout::Px(layout::Label1.y) - 3,
+                        layout::Px(layout::Label1Width) + 12, 22);
+    p.setPen(QPen(QColor(0, 70, 0), 1));
+    p.setBrush(QColor(0, 96, 0));
+    p.drawRoundedRect(status, 6, 6);
+}
+
+// The table area with its rims and frame is the costly part of the felt and never changes: it is
+// painted once per size and ratio into an image. Where the area does not start on a whole device
+// pixel, the image covers the whole widget instead, so that it is copied without resampling.
+FeltImage RenderFelt(QSize size, qreal dpr) {
+    QRect area = TableWidget::TableArea().adjusted(-2, -2, 2, 2);
+    const QPointF corner = QPointF(area.topLeft()) * dpr;
+    if (corner != QPointF(corner.toPoint())) area = QRect(QPoint(0, 0), size);
+    QImage image(qRound(area.width() * dpr), qRound(area.height() * dpr), QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-area.topLeft());
+    PaintFelt(p, area);
+    p.end();
+    return {std::move(image), area, size};
+}
+
 } // namespace
 
 TableWidget::TableWidget(TableModel& model, GameState& state, const CardPictureStore& cards, QWidget* parent)
     : QWidget(parent), m_model(model), m_state(state), m_cards(cards), m_command1(new QPushButton(this)),
       m_command2(new QPushButton(this)) {
     setObjectName("frmMainTable");
+    // The felt is painted on another thread while the window is still being built.
+    m_feltUnderWay = std::async(std::launch::async, RenderFelt, sizeHint(), devicePixelRatioF());
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    const QString buttonStyle = "QPushButton { background: #f4efd8; color: #143d14; border: 1px solid #0b3d0b;"
-                                " border-radius: 5px; font-weight: bold; font-size: 8pt; padding: 0px 4px; }"
-                                "QPushButton:hover { background: #fffbe8; }"
-                                "QPushButton:pressed { background: #d9d2b4; }"
-                                "QPushButton:disabled { background: #9fb59f; color: #4f684f; }";
+    const QString buttonStyle =
+        "QPushButton { background: #f4efd8; color: #143d14; border: 1px solid #0b3d0b;"
+        " border-radius: 5px; font-weight: bold; font-size: 8pt; padding: 0px 4px; }"
+        "QPushButton:hover { background: #fffbe8; }"
+        "QPushButton:pressed { background: #d9d2b4; }"
+        "QPushButton:disabled { background: #9fb59f; color: #4f684f; }";
     int i = 0;
     for (QPushButton* b : {m_command1, m_command2}) {
         b->setObjectName(i == 0 ? "Command1" : "Command2");
@@ -71,7 +127,9 @@ TableWidget::TableWidget(TableModel& model, GameState& state, const CardPictureS
     connect(m_command2, &QPushButton::clicked, this, [this] { Command2_Click(m_state); });
 }
 
-QSize TableWidget::sizeHint() const { return {layout::Px(layout::ClientWidth), layout::Px(layout::ClientHeight)}; }
+QSize TableWidget::sizeHint() const {
+    return {layout::Px(layout::ClientWidth), layout::Px(layout::ClientHeight)};
+}
 
 QRect TableWidget::TableArea() {
     return {layout::Px(layout::Shape1Left), layout::Px(layout::Shape1Top), layout::Px(layout::Shape1Width),
@@ -115,10 +173,17 @@ void TableWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const auto [hit, index] = HitTest(event->position().toPoint());
     switch (hit) {
-    case Hit::Player: Player_Click(m_state, index); break;
-    case Hit::Main: Main_Click(m_state, index); break;
-    case Hit::Stack: Stack_Click(m_state); break;
-    case Hit::None: break;
+    case Hit::Player:
+        Player_Click(m_state, index);
+        break;
+    case Hit::Main:
+        Main_Click(m_state, index);
+        break;
+    case Hit::Stack:
+        Stack_Click(m_state);
+        break;
+    case Hit::None:
+        break;
     }
 }
 
@@ -132,12 +197,27 @@ void TableWidget::RenderArtwork(qreal dpr) {
     m_lastTurn = artwork::LastTurnMarker(dpr);
 }
 
+const FeltImage& TableWidget::Felt(qreal dpr) {
+    const auto fits = [&] { return m_felt.image.devicePixelRatio() == dpr && m_felt.widgetSize == size(); };
+    if (!fits() && m_feltUnderWay.valid()) m_felt = m_feltUnderWay.get();
+    if (!fits()) m_felt = RenderFelt(size(), dpr);
+    return m_felt;
+}
+
 void TableWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    RenderArtwork(devicePixelRatioF());
-    PaintFelt(p);
+    const qreal dpr = devicePixelRatioF();
+    // Coins and markers are drawn when first needed: the idle table shows none.
+    const bool markerShown =
+        std::ranges::any_of(m_model.imgAction, [](const ActionMarker& m) { return m.visible; });
+    if (markerShown || m_model.imgLastTurn || std::ranges::any_of(m_model.Image1, std::identity{}))
+        RenderArtwork(dpr);
+    const FeltImage& felt = Felt(dpr);
+    if (felt.area != rect()) p.fillRect(rect(), TableGreen);
+    p.drawImage(felt.area.topLeft(), felt.image);
+    PaintStatusBox(p);
     PaintCards(p);
     PaintCoinsAndMarkers(p);
     PaintLabels(p);
@@ -145,36 +225,6 @@ void TableWidget::paintEvent(QPaintEvent*) {
         m_painted = true;
         emit FirstPainted();
     }
-}
-
-void TableWidget::PaintFelt(QPainter& p) const {
-    p.fillRect(rect(), TableGreen);
-    // The table area: a lighter baize with a soft light in the middle and a darker rim.
-    const QRectF area = QRectF(TableArea()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QRadialGradient light(area.center(), area.width() * 0.62);
-    light.setColorAt(0.0, QColor(30, 160, 48));
-    light.setColorAt(0.75, QColor(8, 134, 24));
-    light.setColorAt(1.0, QColor(0, 112, 10));
-    p.setPen(QPen(QColor(0, 80, 0), 2));
-    p.setBrush(light);
-    p.drawRoundedRect(area, 26, 26);
-    p.setPen(QPen(QColor(120, 200, 120, 70), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(area.adjusted(5, 5, -5, -5), 22, 22);
-
-    // A frame around the places of the table cards and the draw pile.
-    const QPoint first = ToPx(layout::Stack);
-    const QRectF frame(first.x() - 10, first.y() - 10, layout::Px(layout::Main[2].x) - first.x() + CardWidth + 20,
-                       CardHeight + 20);
-    p.setPen(QPen(QColor(180, 230, 170, 90), 1.2, Qt::DashLine));
-    p.drawRoundedRect(frame, 10, 10);
-
-    // The status line sits in a box of its own below the table.
-    const QRectF status(layout::Px(layout::Label1.x) - 6, layout::Px(layout::Label1.y) - 3,
-                        layout::Px(layout::Label1Width) + 12, 22);
-    p.setPen(QPen(QColor(0, 70, 0), 1));
-    p.setBrush(QColor(0, 96, 0));
-    p.drawRoundedRect(status, 6, 6);
 }
 
 void TableWidget::PaintCards(QPainter& p) const {
@@ -189,9 +239,11 @@ void TableWidget::PaintCards(QPainter& p) const {
         if (!s.visible) return;
         p.drawPixmap(CardRect({at.x, at.y}, s).topLeft(), m_cards.Picture(s.picture));
     };
-    for (std::size_t i = 0; i < m_model.Player.size(); ++i) draw(layout::Player[i], m_model.Player[i]);
+    for (std::size_t i = 0; i < m_model.Player.size(); ++i)
+        draw(layout::Player[i], m_model.Player[i]);
     draw(layout::Stack, m_model.Stack);
-    for (std::size_t i = 0; i < 3; ++i) draw(layout::Main[i], m_model.Main[i]);
+    for (std::size_t i = 0; i < 3; ++i)
+        draw(layout::Main[i], m_model.Main[i]);
 }
 
 void TableWidget::PaintCoinsAndMarkers(QPainter& p) {
@@ -217,7 +269,8 @@ void TableWidget::PaintLabels(QPainter& p) const {
         const Label& name = m_model.Label2[s];
         if (!name.visible) continue;
         const QRect r = LabelRect(layout::Label2[s], s == 0 ? 140 : LabelWidth);
-        const QString text = p.fontMetrics().elidedText(QString::fromStdString(name.caption), Qt::ElideRight, r.width());
+        const QString text =
+            p.fontMetrics().elidedText(QString::fromStdString(name.caption), Qt::ElideRight, r.width());
         ShadowedText(p, r, Qt::AlignLeft | Qt::AlignVCenter, text, QColor(250, 250, 235));
     }
     for (std::size_t s = 0; s < SeatCount; ++s) {

@@ -3,22 +3,33 @@
 #include "engine/gamestate.h"
 #include "engine/tablemodel.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 #include <array>
+#include <future>
 
 namespace trinka {
 
 class CardPictureStore;
+
+/// The unchanging part of the table's felt, painted once: `image` covers `area` of a widget of
+/// `widgetSize`.
+struct FeltImage {
+    QImage image;
+    QRect area;
+    QSize widgetSize;
+};
 
 /// The green card table of the main window. It paints the table model, places the Keep and
 /// Swap buttons, and turns clicks on cards into the click handlers' flags; it decides nothing.
 class TableWidget : public QWidget {
     Q_OBJECT
 
-public:
-    TableWidget(TableModel& model, GameState& state, const CardPictureStore& cards, QWidget* parent = nullptr);
+  public:
+    TableWidget(TableModel& model, GameState& state, const CardPictureStore& cards,
+                QWidget* parent = nullptr);
 
     /// Brings the buttons in line with the model and repaints.
     void Sync();
@@ -37,16 +48,16 @@ public:
 
     QSize sizeHint() const override;
 
-signals:
+  signals:
     /// Emitted once, when the table has been painted for the first time.
     void FirstPainted();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
-    void PaintFelt(QPainter& p) const;
+  private:
+    const FeltImage& Felt(qreal dpr);
     void PaintCards(QPainter& p) const;
     void PaintLabels(QPainter& p) const;
     void PaintCoinsAndMarkers(QPainter& p);
@@ -65,6 +76,8 @@ private:
     QPixmap m_swap;
     QPixmap m_lastTurn;
     bool m_painted = false;
+    FeltImage m_felt;
+    std::future<FeltImage> m_feltUnderWay;
 };
 
 } // namespace trinka

@@ -2,6 +2,7 @@
 #include "ui/artwork.h"
 #include "ui/carddeck.h"
 #include "ui/cardpaint.h"
+#include "ui/cardstamps.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -92,6 +93,7 @@ QPixmap MessageTrinka(qreal dpr) {
 }
 
 QPixmap Splash(qreal dpr) {
+    cardpaint::AwaitSharedShapes();
     constexpr int w = 498;
     constexpr int h = 177;
     QPixmap pixmap = detail::Canvas(w, h, dpr);
@@ -138,6 +140,7 @@ QPixmap AboutPicture(qreal dpr) {
 }
 
 QPixmap AppIcon(int size) {
+    cardpaint::AwaitSharedShapes();
     const int edge = size > 0 ? size : 32;
     QPixmap pixmap = detail::Canvas(edge, edge, 1.0);
     QPainter p(&pixmap);

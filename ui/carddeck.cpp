@@ -1,5 +1,6 @@
 #include "ui/carddeck.h"
 #include "ui/cardpaint.h"
+#include "ui/cardstamps.h"
 
 #include <QPainter>
 
@@ -45,6 +46,8 @@ void PaintBlankPlace(QPainter& painter) {
 bool cdtInit(int* width, int* height) {
     if (width) *width = CardWidth;
     if (height) *height = CardHeight;
+    // The shapes every card shares are built while the rest of start-up goes on.
+    cardpaint::BuildSharedShapesInBackground();
     return true;
 }
 
@@ -54,6 +57,7 @@ bool cdtDraw(QPainter& dc, int x, int y, int card, int mode, const QColor& backg
     const bool extra = mode == ModeFaceUp && (card == EmptyPileId || card == BlankPlaceId);
     const bool back = mode == ModeFaceDown && card >= FirstBackId && card <= LastBackId;
     if (!face && !extra && !back) return false;
+    cardpaint::AwaitSharedShapes();
 
     dc.save();
     dc.translate(x, y);
@@ -74,6 +78,7 @@ bool cdtDraw(QPainter& dc, int x, int y, int card, int mode, const QColor& backg
 }
 
 bool cdtTerm() {
+    cardpaint::AwaitSharedShapes();
     cardpaint::ReleaseShapes();
     return true;
 }

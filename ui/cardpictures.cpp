@@ -1,6 +1,7 @@
 #include "ui/cardpictures.h"
 #include "ui/carddeck.h"
 #include "ui/cardpaint.h"
+#include "ui/cardstamps.h"
 
 #include <QImage>
 #include <QPainter>
@@ -40,18 +41,6 @@ QImage RenderOne(Drawing drawing, qreal dpr) {
     return image;
 }
 
-// The shared shapes are built lazily and unguarded, and a path fills through a converted copy it
-// makes on first use: build them all and fill each once here, before a second thread reads them.
-void BuildSharedShapes() {
-    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&scratch);
-    for (auto suit : {cardpaint::Suit::Clubs, cardpaint::Suit::Diamonds, cardpaint::Suit::Hearts,
-                      cardpaint::Suit::Spades})
-        painter.fillPath(cardpaint::SuitPath(suit), Qt::black);
-    for (int rank = 1; rank <= 13; ++rank)
-        painter.fillPath(cardpaint::RankGlyph(rank), Qt::black);
-}
-
 const QPixmap& NullPixmap() {
     static const QPixmap none;
     return none;
@@ -63,7 +52,7 @@ const QPixmap& NullPixmap() {
 class CardPictureStore::RenderJob {
   public:
     explicit RenderJob(qreal dpr) : m_dpr(dpr) {
-        BuildSharedShapes();
+        cardpaint::BuildSharedShapes();
         m_helper = std::jthread([this] { Work(); });
     }
 

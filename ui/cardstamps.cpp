@@ -1,8 +1,11 @@
+#include "ui/cardstamps.h"
 #include "ui/cardpaint.h"
 
 #include <QImage>
 #include <QPainter>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -46,7 +49,51 @@ const Sprite& Keep(const SpriteKey& key, Sprite sprite) {
     return cache.sprites.emplace(key, std::move(sprite)).first->second;
 }
 
+// The build of the shared shapes that cdtInit starts, so that it overlaps the rest of start-up.
+struct ShapeBuild {
+    std::mutex mutex;
+    std::shared_future<void> underWay;
+};
+
+ShapeBuild& Build() {
+    static ShapeBuild build;
+    return build;
+}
+
+void BuildNow() {
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    // A path fills through a converted copy it makes on its first fill, unguarded as well.
+    for (auto suit : {Suit::Clubs, Suit::Diamonds, Suit::Hearts, Suit::Spades})
+        painter.fillPath(SuitPath(suit), Qt::black);
+    for (int rank = 1; rank <= 13; ++rank)
+        painter.fillPath(RankGlyph(rank), Qt::black);
+}
+
 } // namespace
+
+void BuildSharedShapes() {
+    AwaitSharedShapes();
+    BuildNow();
+}
+
+void BuildSharedShapesInBackground() {
+    ShapeBuild& build = Build();
+    const std::lock_guard lock(build.mutex);
+    using namespace std::chrono_literals;
+    if (build.underWay.valid() && build.underWay.wait_for(0s) != std::future_status::ready) return;
+    build.underWay = std::async(std::launch::async, BuildNow).share();
+}
+
+void AwaitSharedShapes() {
+    ShapeBuild& build = Build();
+    std::shared_future<void> underWay;
+    {
+        const std::lock_guard lock(build.mutex);
+        underWay = build.underWay;
+    }
+    if (underWay.valid()) underWay.wait();
+}
 
 void Stamp(QPainter& painter, int id, QPointF anchor, const QRectF& bounds,
            const std::function<void(QPainter&)>& paint) {

@@ -75,5 +75,25 @@ TEST(SharedRenderSteps, AStoreLeftMidRenderWaitsForItsHelper) {
     EXPECT_TRUE(after.IsRendered());
 }
 
+TEST(SharedShapes, CardsDrawnWhileTheComponentStartsMatchCardsDrawnLater) {
+    // cdtTerm drops the shapes and cdtInit builds them again on a helper: drawing at once must
+    // wait for that build, on one thread or two.
+    const QImage king = DrawnAlone(CardPictureStore::LibraryIndex(39), ModeFaceUp, 1.0);
+    const QImage back = DrawnAlone(CardPictureStore::BackDesignId(4), ModeFaceDown, 1.0);
+    int width = CardWidth;
+    int height = CardHeight;
+    for (int round = 0; round < 3; ++round) {
+        cdtTerm();
+        ASSERT_TRUE(cdtInit(&width, &height));
+        EXPECT_EQ(DrawnAlone(CardPictureStore::LibraryIndex(39), ModeFaceUp, 1.0), king) << round;
+        cdtTerm();
+        ASSERT_TRUE(cdtInit(&width, &height));
+        CardPictureStore store;
+        store.Render(1.0);
+        EXPECT_EQ(Pixels(store.Picture(39)), king) << round;
+        EXPECT_EQ(Pixels(store.BackDesign(4)), back) << round;
+    }
+}
+
 } // namespace
 } // namespace trinka

@@ -17,6 +17,9 @@ struct HandCase {
     std::int16_t value;
 };
 
+// CTest lists each case by its name rather than by its bytes.
+void PrintTo(const HandCase& c, std::ostream* os) { *os << c.name; }
+
 class HandValueTest : public ::testing::TestWithParam<HandCase> {};
 
 TEST_P(HandValueTest, ValuesTheBestSuitOrThreeOfAKind) {

@@ -22,6 +22,9 @@ struct DecisionCase {
     int bj;
 };
 
+// CTest lists each case by its name rather than by its bytes.
+void PrintTo(const DecisionCase& c, std::ostream* os) { *os << c.name; }
+
 class DecisionTest : public ::testing::TestWithParam<DecisionCase> {};
 
 TEST_P(DecisionTest, FirstMatchingRuleDecides) {

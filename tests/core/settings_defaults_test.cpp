@@ -51,6 +51,9 @@ struct InstallLogCase {
     std::int16_t language;
 };
 
+// CTest lists each case by its name rather than by its bytes.
+void PrintTo(const InstallLogCase& c, std::ostream* os) { *os << c.name; }
+
 class InstallLogTest : public ::testing::TestWithParam<InstallLogCase> {};
 
 TEST_P(InstallLogTest, SecondLineCharacters13And14NameTheLanguage) {
@@ -107,6 +110,9 @@ struct Latin1Case {
     std::string latin1;
     std::size_t length;
 };
+
+// CTest lists each case by its name rather than by its bytes.
+void PrintTo(const Latin1Case& c, std::ostream* os) { *os << c.name; }
 
 class Latin1Test : public ::testing::TestWithParam<Latin1Case> {};
 

@@ -131,6 +131,9 @@ struct DataFieldCase {
     std::string written;
 };
 
+// CTest lists each case by its name rather than by its bytes.
+void PrintTo(const DataFieldCase& c, std::ostream* os) { *os << c.name; }
+
 class DataFieldTest : public ::testing::TestWithParam<DataFieldCase> {};
 
 TEST_P(DataFieldTest, WritesItsPositionAndReadsBack) {
@@ -230,6 +233,9 @@ struct ReadCase {
     // How the read record differs from the saved one; none: the whole record falls back to the defaults.
     std::function<void(GameSettings&)> expect;
 };
+
+// CTest lists each case by its name rather than by its bytes.
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadCaseTest : public ::testing::TestWithParam<ReadCase> {};
 

@@ -63,6 +63,9 @@ struct FailureCase {
     std::function<std::filesystem::path(const TempFolder&, std::unique_ptr<ImmutableFlag>&)> prepare;
 };
 
+// CTest lists each case by its name rather than by its bytes.
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
 class SaveFailureTest : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(SaveFailureTest, FailsAndLeavesEverythingAsItWas) {
@@ -124,6 +127,9 @@ struct OtherUserCase {
     mode_t mode;
     bool saved;
 };
+
+// CTest lists each case by its name rather than by its bytes.
+void PrintTo(const OtherUserCase& c, std::ostream* os) { *os << c.name; }
 
 class OtherUserTest : public ::testing::TestWithParam<OtherUserCase> {};
 

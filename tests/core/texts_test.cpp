@@ -44,6 +44,9 @@ struct TextCase {
     const char* expected;
 };
 
+// CTest lists each case by its name rather than by its bytes.
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
 class GetTextTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(GetTextTest, GivesTheTableTextOrItsMarker) {

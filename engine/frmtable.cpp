@@ -205,9 +205,10 @@ const FeltImage& TableWidget::Felt(qreal dpr) {
 }
 
 void TableWidget::paintEvent(QPaintEvent*) {
+    // Pictures lie on whole pixels and need no smoothing; smoothed, Qt would send every picture of
+    // 96 rows or more through its thread pool, a round trip that costs far more than the copy.
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
     const qreal dpr = devicePixelRatioF();
     // Coins and markers are drawn when first needed: the idle table shows none.
     const bool markerShown =

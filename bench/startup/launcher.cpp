@@ -150,9 +150,13 @@ int main(int argc, char** argv) {
     Samples samples;
     for (int run = 1; run <= options.runs; ++run) {
         std::printf("run %d\n", run);
-        if (!Probe("bare", bare, samples, options.idleSeconds) ||
-            !Probe("game", game, samples, options.idleSeconds) || !ProbeRenders(renders, samples))
-            return 1;
+        // A program that starts right after another's idle spell starts on a sleepy CPU; taking
+        // turns at going first gives both the same share of that.
+        const bool bareFirst = run % 2 == 1;
+        const auto probe = [&](bool isBare) {
+            return Probe(isBare ? "bare" : "game", isBare ? bare : game, samples, options.idleSeconds);
+        };
+        if (!probe(bareFirst) || !probe(!bareFirst) || !ProbeRenders(renders, samples)) return 1;
         std::fflush(stdout);
     }
     PrintMedians(samples, options);

@@ -5,9 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
-#include <atomic>
 #include <malloc.h>
-#include <thread>
 
 namespace trinka {
 namespace {
@@ -48,30 +46,22 @@ const QPixmap& NullPixmap() {
 
 } // namespace
 
-// Both threads take the next drawing from one counter; QImage painting needs no GUI thread.
+// The pictures are drawn on the calling thread when the render is finished. A helper thread was
+// tried: a second processor that has sat idle (as on a virtual machine after a pause) wakes
+// slowly, and at a cold start waiting for it cost more than it saved.
 class CardPictureStore::RenderJob {
   public:
-    explicit RenderJob(qreal dpr) : m_dpr(dpr) {
-        cardpaint::BuildSharedShapes();
-        m_helper = std::jthread([this] { Work(); });
-    }
+    explicit RenderJob(qreal dpr) : m_dpr(dpr) { cardpaint::BuildSharedShapes(); }
 
-    std::array<QImage, RenderCount> Finish() {
-        Work();
-        m_helper.join();
-        return std::move(m_images);
+    std::array<QImage, RenderCount> Finish() const {
+        std::array<QImage, RenderCount> images;
+        for (int job = 0; job < RenderCount; ++job)
+            images[static_cast<std::size_t>(job)] = RenderOne(DrawingFor(job), m_dpr);
+        return images;
     }
 
   private:
-    void Work() {
-        for (int job = m_next++; job < RenderCount; job = m_next++)
-            m_images[static_cast<std::size_t>(job)] = RenderOne(DrawingFor(job), m_dpr);
-    }
-
     const qreal m_dpr;
-    std::atomic<int> m_next{0};
-    std::array<QImage, RenderCount> m_images;
-    std::jthread m_helper; // last, so it is joined before the images go
 };
 
 CardPictureStore::CardPictureStore() = default;

@@ -24,11 +24,10 @@ class CardPictureStore {
     /// Renders all 61 pictures at the given device pixel ratio (take it from the window).
     void Render(qreal devicePixelRatio);
 
-    /// Starts rendering on a helper thread and returns at once, so that the caller can put a
-    /// window on screen meanwhile. Call from the GUI thread; a render already under way is kept.
+    /// Prepares a render (the shapes every card shares) and returns at once, so that the caller
+    /// can put a window on screen first. A render already begun is kept.
     void BeginRender(qreal devicePixelRatio);
-    /// Renders on this thread whatever the helper has not taken yet, waits for the helper and
-    /// fills the store; does nothing when no render was begun.
+    /// Draws the pictures on this thread and fills the store; does nothing when no render was begun.
     void FinishRender();
 
     bool IsRendered() const { return m_rendered; }

@@ -19,7 +19,7 @@ frmLoading::frmLoading(CardPictureStore& store, qreal devicePixelRatio, QWidget*
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_store(store),
       m_dpr(devicePixelRatio > 0 ? devicePixelRatio : 1.0) {
     setModal(true);
-    // The cards render on a helper thread while this thread puts the splash on screen.
+    // The splash goes on screen first; the cards are drawn once it shows.
     m_store.BeginRender(m_dpr);
     m_splash = artwork::Splash(m_dpr);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -64,8 +64,8 @@ TEST(SharedRenderSteps, ASecondBeginKeepsTheRenderUnderWay) {
     EXPECT_EQ(store.Picture(1).size(), QSize(CardWidth, CardHeight));
 }
 
-TEST(SharedRenderSteps, AStoreLeftMidRenderWaitsForItsHelper) {
-    // Destroying the store must join the helper before the pictures it writes go away.
+TEST(SharedRenderSteps, AStoreLeftMidRenderLeavesNothingBehind) {
+    // A render begun and never finished (the window closed meanwhile) must not disturb the next.
     for (int i = 0; i < 3; ++i) {
         CardPictureStore store;
         store.BeginRender(1.0);

@@ -63,10 +63,16 @@ void CloseRound(GameState& state) {
     if (state.KnockSeat == -1) state.KnockSeat = HumanSeat;
 }
 
-void FullSwap(GameContext& ctx) {
+// The human's hand for the three table cards; the new hand shows at once, the table as it was.
+void TakeTableCards(GameContext& ctx) {
     ExchangeHandWithTable(ctx.state, HumanSeat);
     for (int k = 0; k < 3; ++k)
         ShowOwnCard(ctx, k);
+    ctx.host.Changed();
+}
+
+void FullSwap(GameContext& ctx) {
+    TakeTableCards(ctx);
     UncoverTable(ctx);
     CloseRound(ctx.state); // a swap closes the round like a knock
     ShowMarker(ctx, HumanSeat, Marker::Swapped);
@@ -96,10 +102,7 @@ bool FirstTurnChoice(GameContext& ctx) {
     }
     ShowButtons(ctx, false);
     if (state.SwapClicked) {
-        ExchangeHandWithTable(state, HumanSeat);
-        for (int k = 0; k < 3; ++k)
-            ShowOwnCard(ctx, k);
-        ctx.host.Changed();
+        TakeTableCards(ctx);
         if (ctx.observer) ctx.observer->OnBlindSwap(HumanSeat);
         if (HandValue(state, ctx.settings, HumanSeat) == TrinkaValue) return true; // the table stays covered
     }

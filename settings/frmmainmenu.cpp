@@ -10,7 +10,6 @@
 #include "ui/frmdeck.h"
 #include "ui/frmhiscores.h"
 #include "ui/frmmsg.h"
-#include "ui/sound.h"
 
 #include <QMenuBar>
 
@@ -130,7 +129,7 @@ void frmMain::menuOptions_Click() {
         frmOptions options(m_settings, this);
         options.exec();
     }
-    PlaySoundFile("trinka.dll");
+    PlayMenuSound();
     m_ctx.Save(); // also after Cancel
     ShowPlayerNames(m_ctx);
     m_ctx.SetStatus(status);
@@ -142,7 +141,7 @@ void frmMain::menuCardBax_Click() {
     m_ctx.SetStatus("");
     m_deck->move(Beside(this, 200, 900));
     m_deck->exec();
-    PlaySoundFile("trinka.dll");
+    PlayMenuSound();
     m_ctx.SetStatus(status);
     m_ctx.Save();
     if (!m_state.GameRunning) ResetTable(m_ctx);
@@ -159,7 +158,7 @@ void frmMain::menuAboutTrinka_Click() {
         about.setWindowTitle(Text(100));
         about.exec();
     }
-    PlaySoundFile("trinka.dll");
+    PlayMenuSound();
 }
 
 } // namespace trinka

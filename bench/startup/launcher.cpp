@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -44,6 +45,20 @@ std::string Platform() {
     return std::getenv("DISPLAY") ? "xcb" : "(none: set DISPLAY or QT_QPA_PLATFORM)";
 }
 
+// The probe has settled and now sleeps: its CPU over the idle time, read without waking it.
+std::string WatchIdle(pid_t child, int idleSeconds) {
+    const auto start = std::chrono::steady_clock::now();
+    const double before = trinka::bench::ProcessCpuMs(child);
+    std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
+    const double after = trinka::bench::ProcessCpuMs(child);
+    const double wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (std::isnan(before) || std::isnan(after)) return {};
+    char figures[96];
+    std::snprintf(figures, sizeof figures, " idle_ms=%.1f idle_cpu_ms=%.2f", wallMs, after - before);
+    return figures;
+}
+
 // One probe run: its figures, with the start-to-shown time measured from the launcher's stamp.
 bool Probe(const std::string& label, const trinka::bench::RunRequest& request, Samples& samples,
            int idleSeconds) {
@@ -70,7 +85,10 @@ bool Probe(const std::string& label, const trinka::bench::RunRequest& request, S
     if (idleSeconds > 0 && figures.count("idle_cpu_ms") && figures.count("idle_ms")) {
         const double percent = 100.0 * figures.at("idle_cpu_ms") / figures.at("idle_ms");
         samples.Add(label + ".idle_pct", percent);
-        std::printf("   idle CPU %5.1f ms = %.2f %%", figures.at("idle_cpu_ms"), percent);
+        samples.Add(label + ".settle_cpu_ms", figures.count("settle_cpu_ms") ? figures.at("settle_cpu_ms") : 0);
+        std::printf("   settling %5.1f ms, then idle CPU %5.2f ms = %.3f %%",
+                    figures.count("settle_cpu_ms") ? figures.at("settle_cpu_ms") : 0, figures.at("idle_cpu_ms"),
+                    percent);
     }
     if (label == "game" && !result->settingsWritten) std::printf("   (no trinka.ini written at close!)");
     std::printf("\n");
@@ -117,6 +135,8 @@ void PrintMedians(const Samples& samples, const Options& options) {
         // One decimal is what a 10 s window resolves, so the target is met when that rounds to zero.
         std::printf("idle CPU over %2d s (%%)  %10.2f %10.2f %10s    0.0 %%     %s\n", options.idleSeconds,
                     median("bare.idle_pct"), idle, "-", Verdict(std::round(idle * 10) == 0));
+        std::printf("  CPU in the 1 s before (ms) %5.1f %10.1f   (settling after the first paint)\n",
+                    median("bare.settle_cpu_ms"), median("game.settle_cpu_ms"));
     }
     std::printf("61 card renders (ms)    %10s %10.1f   (separate run, not in the shown time)\n", "-",
                 median("render_ms"));
@@ -138,10 +158,14 @@ int main(int argc, char** argv) {
         options.idleSeconds > 0 ? std::vector<std::string>{"--idle", std::to_string(options.idleSeconds)}
                                 : std::vector<std::string>{};
     const auto timeout = std::chrono::seconds(options.idleSeconds + 60);
-    const trinka::bench::RunRequest bare{here / "trinka-bench-bare", idle, {}, timeout};
+    const auto watchIdle = [&](pid_t child, const std::string& line) {
+        return line.find("settle_cpu_ms=") == std::string::npos ? std::string{}
+                                                                : WatchIdle(child, options.idleSeconds);
+    };
+    const trinka::bench::RunRequest bare{here / "trinka-bench-bare", idle, {}, timeout, watchIdle};
     const trinka::bench::RunRequest game{here / "trinka-bench-game", idle, sound ? soundFile : fs::path{},
-                                         timeout};
-    const trinka::bench::RunRequest renders{here / "trinka-bench-game", {"--render"}, {}, timeout};
+                                         timeout, watchIdle};
+    const trinka::bench::RunRequest renders{here / "trinka-bench-game", {"--render"}, {}, timeout, {}};
 
     std::printf(
         "Trinka start-up against a bare Qt window: %d runs each, platform %s, idle %d s, sound file %s\n",

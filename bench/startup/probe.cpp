@@ -7,9 +7,13 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <sys/resource.h>
+#include <ctime>
 
 namespace trinka::bench {
+
+constexpr int SettleMs = 1000;
+// The watcher reads the idle figure before the probe wakes to close its window.
+constexpr int FinishAfterIdleMs = 500;
 
 long StatusKib(const char* field) {
     std::ifstream status("/proc/self/status");
@@ -19,11 +23,12 @@ long StatusKib(const char* field) {
     return -1;
 }
 
+// The scheduler's own count, to the nanosecond, where getrusage's user and system times are
+// sampled at the tick.
 double CpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
 }
 
 int IdleSecondsFromArguments(const QStringList& arguments) {
@@ -51,24 +56,35 @@ bool StartupProbe::eventFilter(QObject* watched, QEvent* event) {
 void StartupProbe::FirstPaintDone() {
     const std::int64_t shown = MonotonicNs();
     m_cpuAtShownMs = CpuMs();
-    m_shownNs = shown;
     m_figures = QString("main_ns=%1 shown_ns=%2 rss_kib=%3 hwm_kib=%4")
                     .arg(m_mainNs)
                     .arg(shown)
                     .arg(StatusKib("VmRSS"))
                     .arg(StatusKib("VmHWM"));
-    QTimer::singleShot(m_idleSeconds * 1000, Qt::PreciseTimer, this, &StartupProbe::Finish);
+    if (m_idleSeconds > 0)
+        QTimer::singleShot(SettleMs, Qt::PreciseTimer, this, &StartupProbe::Settled);
+    else
+        QTimer::singleShot(0, this, &StartupProbe::Finish);
+}
+
+// Work that a program defers until just after its first paint (a window's second expose, the
+// accessibility bus, the game's start-up sound) is start-up, not sitting idle: it is counted apart.
+// The idle time itself is measured from outside: a probe that woke up to measure it would count its
+// own waking, which after seconds of sleep in a virtual machine costs more than all the rest.
+void StartupProbe::Settled() {
+    m_figures += QString(" settle_cpu_ms=%1").arg(CpuMs() - m_cpuAtShownMs, 0, 'f', 1);
+    std::printf("%s\n", qPrintable(m_figures));
+    std::fflush(stdout);
+    m_figures.clear();
+    QTimer::singleShot(m_idleSeconds * 1000 + FinishAfterIdleMs, Qt::PreciseTimer, this,
+                       &StartupProbe::Finish);
 }
 
 void StartupProbe::Finish() {
-    if (m_idleSeconds > 0) {
-        const double idleMs = (MonotonicNs() - m_shownNs) / 1e6;
-        m_figures += QString(" idle_ms=%1 idle_cpu_ms=%2")
-                         .arg(idleMs, 0, 'f', 1)
-                         .arg(CpuMs() - m_cpuAtShownMs, 0, 'f', 1);
+    if (!m_figures.isEmpty()) {
+        std::printf("%s\n", qPrintable(m_figures));
+        std::fflush(stdout);
     }
-    std::printf("%s\n", qPrintable(m_figures));
-    std::fflush(stdout);
     m_window.close();
     QCoreApplication::quit();
 }

@@ -20,8 +20,10 @@ double CpuMs();
 int IdleSecondsFromArguments(const QStringList& arguments);
 
 /// Waits for the first paint of a window, then prints one line of key=value figures on stdout:
-/// main_ns, shown_ns, rss_kib, hwm_kib and, after idling, idle_ms (wall) and idle_cpu_ms. Then closes the
-/// window and quits.
+/// main_ns, shown_ns, rss_kib, hwm_kib and, with idling, settle_cpu_ms (the CPU of the first second after
+/// the paint: the start-up's deferred work, the bare window's too). Idling, the line comes at the end of
+/// that second; the probe then sleeps for the idle time and half a second more, for its watcher to
+/// measure, and closes the window and quits.
 class StartupProbe : public QObject {
   public:
     /// Watches `window` and its central widget; install before the window is shown. `mainNs` is the
@@ -33,13 +35,13 @@ class StartupProbe : public QObject {
 
   private:
     void FirstPaintDone();
+    void Settled();
     void Finish();
 
     QWidget& m_window;
     int m_idleSeconds;
     std::int64_t m_mainNs;
     bool m_painted = false;
-    std::int64_t m_shownNs = 0;
     double m_cpuAtShownMs = 0;
     QString m_figures;
 };

@@ -2,6 +2,8 @@
 #include "monoclock.h"
 
 #include <cerrno>
+#include <cmath>
+#include <fstream>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -73,7 +75,34 @@ std::string Describe(int status) {
     return "status " + std::to_string(status);
 }
 
+// Hands each whole line to the request's watcher as it arrives; a partial line waits for its end.
+void TakeOutput(const RunRequest& request, pid_t child, std::string& pending, RunResult& result) {
+    for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+        const std::string line = pending.substr(0, end);
+        pending.erase(0, end + 1);
+        result.output += line;
+        if (request.onLine) result.output += request.onLine(child, line);
+        result.output += '\n';
+    }
+}
+
 } // namespace
+
+double ProcessCpuMs(pid_t process) {
+    const fs::path tasks = fs::path("/proc") / std::to_string(process) / "task";
+    std::error_code failed;
+    double totalNs = 0;
+    bool any = false;
+    for (const auto& task : fs::directory_iterator(tasks, failed)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double runNs = 0;
+        if (schedstat >> runNs) {
+            totalNs += runNs;
+            any = true;
+        }
+    }
+    return any ? totalNs / 1e6 : NAN;
+}
 
 std::optional<RunResult> RunInFreshFolder(const RunRequest& request, std::string& error) {
     TempFolder folder;
@@ -120,6 +149,7 @@ std::optional<RunResult> RunInFreshFolder(const RunRequest& request, std::string
     const auto deadline = std::chrono::steady_clock::now() + request.timeout;
     bool timedOut = false;
     char buffer[4096];
+    std::string pending;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
@@ -135,8 +165,10 @@ std::optional<RunResult> RunInFreshFolder(const RunRequest& request, std::string
         const ssize_t got = read(readEnd.Get(), buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
-        result.output.append(buffer, static_cast<std::size_t>(got));
+        pending.append(buffer, static_cast<std::size_t>(got));
+        TakeOutput(request, child, pending, result);
     }
+    result.output += pending;
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }

@@ -35,6 +35,7 @@ void AddMenus(QMenuBar& bar) {
 int main(int argc, char** argv) {
     const std::int64_t mainNs = trinka::bench::MonotonicNs();
     QApplication app(argc, argv);
+    const std::int64_t appNs = trinka::bench::MonotonicNs();
     QMainWindow window;
     window.setWindowTitle("Bare");
     auto* table = new QWidget(&window);
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
     AddMenus(*window.menuBar());
 
     trinka::bench::StartupProbe probe(window, trinka::bench::IdleSecondsFromArguments(app.arguments()),
-                                      mainNs);
+                                      mainNs, appNs);
     window.show();
     return QApplication::exec();
 }

@@ -30,13 +30,14 @@ int TimeRenders() {
 int main(int argc, char** argv) {
     const std::int64_t mainNs = trinka::bench::MonotonicNs();
     QApplication app(argc, argv);
+    const std::int64_t appNs = trinka::bench::MonotonicNs();
     if (app.arguments().contains("--render")) return TimeRenders();
 
     // From here on exactly what the game's own main does, with the probe watching the window.
     QApplication::setApplicationName("Trinka");
     trinka::frmMain window;
     trinka::bench::StartupProbe probe(window, trinka::bench::IdleSecondsFromArguments(app.arguments()),
-                                      mainNs);
+                                      mainNs, appNs);
     window.show();
     return QApplication::exec();
 }

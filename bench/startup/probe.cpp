@@ -37,8 +37,8 @@ int IdleSecondsFromArguments(const QStringList& arguments) {
     return std::max(0, arguments.at(at + 1).toInt());
 }
 
-StartupProbe::StartupProbe(QWidget& window, int idleSeconds, std::int64_t mainNs)
-    : m_window(window), m_idleSeconds(idleSeconds), m_mainNs(mainNs) {
+StartupProbe::StartupProbe(QWidget& window, int idleSeconds, std::int64_t mainNs, std::int64_t appNs)
+    : m_window(window), m_idleSeconds(idleSeconds), m_mainNs(mainNs), m_appNs(appNs) {
     window.installEventFilter(this);
     if (auto* main = qobject_cast<QMainWindow*>(&window); main && main->centralWidget())
         main->centralWidget()->installEventFilter(this);
@@ -56,8 +56,9 @@ bool StartupProbe::eventFilter(QObject* watched, QEvent* event) {
 void StartupProbe::FirstPaintDone() {
     const std::int64_t shown = MonotonicNs();
     m_cpuAtShownMs = CpuMs();
-    m_figures = QString("main_ns=%1 shown_ns=%2 rss_kib=%3 hwm_kib=%4")
+    m_figures = QString("main_ns=%1 app_ns=%2 shown_ns=%3 rss_kib=%4 hwm_kib=%5")
                     .arg(m_mainNs)
+                    .arg(m_appNs)
                     .arg(shown)
                     .arg(StatusKib("VmRSS"))
                     .arg(StatusKib("VmHWM"));

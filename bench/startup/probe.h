@@ -20,15 +20,16 @@ double CpuMs();
 int IdleSecondsFromArguments(const QStringList& arguments);
 
 /// Waits for the first paint of a window, then prints one line of key=value figures on stdout:
-/// main_ns, shown_ns, rss_kib, hwm_kib and, with idling, settle_cpu_ms (the CPU of the first second after
+/// main_ns, app_ns, shown_ns, rss_kib, hwm_kib and, with idling, settle_cpu_ms (the CPU of the first second after
 /// the paint: the start-up's deferred work, the bare window's too). Idling, the line comes at the end of
 /// that second; the probe then sleeps for the idle time and half a second more, for its watcher to
 /// measure, and closes the window and quits.
 class StartupProbe : public QObject {
   public:
-    /// Watches `window` and its central widget; install before the window is shown. `mainNs` is the
-    /// stamp taken on entering main, reported as main_ns.
-    StartupProbe(QWidget& window, int idleSeconds, std::int64_t mainNs);
+    /// Watches `window` and its central widget; install before the window is shown. `mainNs` and
+    /// `appNs`, reported as main_ns and app_ns, are the stamps taken on entering main and once the
+    /// QApplication is made.
+    StartupProbe(QWidget& window, int idleSeconds, std::int64_t mainNs, std::int64_t appNs);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +42,7 @@ class StartupProbe : public QObject {
     QWidget& m_window;
     int m_idleSeconds;
     std::int64_t m_mainNs;
+    std::int64_t m_appNs;
     bool m_painted = false;
     double m_cpuAtShownMs = 0;
     QString m_figures;

@@ -47,6 +47,9 @@ frmMain::~frmMain() = default;
 void frmMain::Form_Load() {
     int width = CardWidth, height = CardHeight;
     cdtInit(&width, &height);
+    // The cards start drawing now, on a helper, while the window is put together; the loading
+    // window finishes them at the density the window then turns out to have.
+    m_cards.BeginRender(devicePixelRatioF());
     m_rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     setWindowTitle("Trinka");
     // The icon waits until the table is on screen.

@@ -78,7 +78,6 @@ bool cdtDraw(QPainter& dc, int x, int y, int card, int mode, const QColor& backg
 }
 
 bool cdtTerm() {
-    cardpaint::AwaitSharedShapes();
     cardpaint::ReleaseShapes();
     return true;
 }

@@ -24,10 +24,12 @@ class CardPictureStore {
     /// Renders all 61 pictures at the given device pixel ratio (take it from the window).
     void Render(qreal devicePixelRatio);
 
-    /// Prepares a render (the shapes every card shares) and returns at once, so that the caller
-    /// can put a window on screen first. A render already begun is kept.
+    /// Starts a render on a helper thread and returns at once, so that the caller can go on
+    /// building its window meanwhile. A render already begun at the same ratio is kept; one begun
+    /// at another ratio is dropped.
     void BeginRender(qreal devicePixelRatio);
-    /// Draws the pictures on this thread and fills the store; does nothing when no render was begun.
+    /// Draws on this thread the pictures the helper has not taken, waits for any it is drawing, and
+    /// fills the store; does nothing when no render was begun.
     void FinishRender();
 
     bool IsRendered() const { return m_rendered; }

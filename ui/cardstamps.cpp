@@ -3,7 +3,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <chrono>
 #include <cmath>
 #include <future>
 #include <map>
@@ -72,16 +71,10 @@ void BuildNow() {
 
 } // namespace
 
-void BuildSharedShapes() {
-    AwaitSharedShapes();
-    BuildNow();
-}
-
 void BuildSharedShapesInBackground() {
     ShapeBuild& build = Build();
     const std::lock_guard lock(build.mutex);
-    using namespace std::chrono_literals;
-    if (build.underWay.valid() && build.underWay.wait_for(0s) != std::future_status::ready) return;
+    if (build.underWay.valid()) return; // under way, or done and not released since
     build.underWay = std::async(std::launch::async, BuildNow).share();
 }
 
@@ -140,6 +133,13 @@ void Stamp(QPainter& painter, int id, QPointF anchor, const QRectF& bounds,
                               deviceScale.inverted());
     painter.drawImage(QPointF(0, 0), found->image);
     painter.restore();
+}
+
+void ForgetSharedShapesBuild() {
+    AwaitSharedShapes();
+    ShapeBuild& build = Build();
+    const std::lock_guard lock(build.mutex);
+    build.underWay = {};
 }
 
 void ReleaseStamps() {

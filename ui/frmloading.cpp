@@ -1,6 +1,6 @@
 #include "ui/frmloading.h"
-#include "ui/artwork.h"
 #include "ui/cardpictures.h"
+#include "ui/splashpicture.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -19,9 +19,9 @@ frmLoading::frmLoading(CardPictureStore& store, qreal devicePixelRatio, QWidget*
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_store(store),
       m_dpr(devicePixelRatio > 0 ? devicePixelRatio : 1.0) {
     setModal(true);
-    // The splash goes on screen first; the cards are drawn once it shows.
+    // The splash goes on screen first; the cards are finished once it shows.
     m_store.BeginRender(m_dpr);
-    m_splash = artwork::Splash(m_dpr);
+    m_splash = SplashPicture(m_dpr);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(SplashWidth, SplashHeight);
 

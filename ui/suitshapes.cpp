@@ -1,5 +1,6 @@
 #include "ui/carddeck.h"
 #include "ui/cardpaint.h"
+#include "ui/cardstamps.h"
 
 #include <QFont>
 #include <QPainter>
@@ -158,6 +159,7 @@ QPainterPath CardOutline(qreal inset, qreal radius) {
 }
 
 void ReleaseShapes() {
+    ForgetSharedShapesBuild();
     ShapeCache().reset();
     ReleaseStamps();
 }

@@ -4,6 +4,7 @@
 #include "ui/cardpictures.h"
 #include "ui/frmloading.h"
 #include "ui/sound.h"
+#include "ui/splashpicture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -251,6 +252,19 @@ TEST(Artwork, PicturesHaveTheirSizesAtEveryRatio) {
         EXPECT_TRUE(artwork::Coin(outside, 1.0).isNull()) << outside;
     for (int size : {16, 48})
         EXPECT_EQ(artwork::AppIcon(size).size(), QSize(size, size));
+}
+
+TEST(Artwork, TheBakedSplashIsTheSplashDrawnNow) {
+    // Baked by the build at ratios 1 and 2; any other ratio is drawn when asked.
+    for (const qreal dpr : {1.0, 1.5, 2.0}) {
+        const QPixmap splash = SplashPicture(dpr);
+        EXPECT_EQ(splash.size(), QSize(qRound(498 * dpr), qRound(177 * dpr))) << dpr;
+        EXPECT_EQ(splash.devicePixelRatio(), dpr);
+        EXPECT_EQ(Pixels(splash), Pixels(artwork::Splash(dpr))) << dpr;
+    }
+    EXPECT_EQ(BakedSplashPixels(1).size(), std::size_t{498 * 177 * 4});
+    EXPECT_EQ(BakedSplashPixels(2).size(), std::size_t{996 * 354 * 4});
+    EXPECT_TRUE(BakedSplashPixels(3).empty());
 }
 
 TEST(Artwork, MarkersAndMessagePicturesAreDistinctAndVisible) {

@@ -54,14 +54,19 @@ TEST(SharedRenderSteps, FinishingWithoutABeginLeavesTheStoreEmpty) {
     EXPECT_TRUE(store.Picture(1).isNull());
 }
 
-TEST(SharedRenderSteps, ASecondBeginKeepsTheRenderUnderWay) {
-    CardPictureStore store;
-    store.BeginRender(1.0);
-    store.BeginRender(2.0);
-    store.FinishRender();
-    ASSERT_TRUE(store.IsRendered());
-    EXPECT_EQ(store.Picture(1).devicePixelRatio(), 1.0);
-    EXPECT_EQ(store.Picture(1).size(), QSize(CardWidth, CardHeight));
+TEST(SharedRenderSteps, ASecondBeginKeepsARenderAtItsRatioAndDropsOneAtAnother) {
+    // The game begins at the screen's ratio before its window exists; the loading window begins
+    // again at the window's own, which wins when the two differ.
+    for (const qreal second : {1.0, 2.0}) {
+        CardPictureStore store;
+        store.BeginRender(1.0);
+        store.BeginRender(second);
+        store.FinishRender();
+        ASSERT_TRUE(store.IsRendered());
+        EXPECT_EQ(store.Picture(1).devicePixelRatio(), second);
+        EXPECT_EQ(store.Picture(1).size(), QSize(CardWidth, CardHeight) * second);
+        EXPECT_EQ(Pixels(store.Picture(1)), DrawnAlone(CardPictureStore::LibraryIndex(1), ModeFaceUp, second));
+    }
 }
 
 TEST(SharedRenderSteps, AStoreLeftMidRenderLeavesNothingBehind) {

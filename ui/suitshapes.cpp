@@ -1,8 +1,8 @@
+#include "ui/bakedglyphs.h"
 #include "ui/carddeck.h"
 #include "ui/cardpaint.h"
 #include "ui/cardstamps.h"
 
-#include <QFont>
 #include <QPainter>
 #include <array>
 #include <memory>
@@ -73,27 +73,20 @@ QPainterPath MakeClub() {
 }
 
 QPainterPath MakeGlyph(int rank) {
-    static const std::array<const char*, 13> names = {"A", "2", "3",  "4", "5", "6", "7",
-                                                      "8", "9", "10", "J", "Q", "K"};
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(100);
-    font.setBold(true);
-    QPainterPath p;
-    p.addText(0, 0, font, QString::fromLatin1(names[static_cast<std::size_t>(rank - 1)]));
-    // Scale by the cap height of "A" so every rank stands equally tall, whatever its ink.
-    QPainterPath cap;
-    cap.addText(0, 0, font, QStringLiteral("A"));
-    const QRectF capBox = cap.boundingRect();
-    const QRectF box = p.boundingRect();
-    QTransform t;
-    t.scale(1.0 / capBox.height(), 1.0 / capBox.height());
-    t.translate(-box.left(), -capBox.top());
-    // Flattened once here: the outlines' many small curves would otherwise be split on every fill.
-    QPainterPath flat;
-    flat.setFillRule(Qt::WindingFill);
-    for (const QPolygonF& polygon : p.toSubpathPolygons())
-        flat.addPolygon(t.map(polygon));
-    return flat;
+    const std::span<const double> baked = BakedRankGlyph(rank);
+    QPainterPath glyph;
+    glyph.setFillRule(Qt::WindingFill);
+    std::size_t at = 0;
+    const auto next = [&] { return at < baked.size() ? baked[at++] : 0.0; };
+    for (auto polygons = static_cast<int>(next()); polygons > 0; --polygons) {
+        QPolygonF polygon;
+        for (auto points = static_cast<int>(next()); points > 0; --points) {
+            const double x = next();
+            polygon.append(QPointF(x, next()));
+        }
+        glyph.addPolygon(polygon);
+    }
+    return glyph;
 }
 
 struct Shapes {

@@ -1,14 +1,13 @@
 // Bakes the cards' rank glyphs ("A", "2".."10", "J", "Q", "K") into a C++ source of polygons. Made
 // from a font while the game starts, they would send the thread drawing the cards through the font
 // database just when the window is using it, and each would wait for the other.
+#include "bakedsource.h"
+
 #include <QFont>
-#include <QGuiApplication>
 #include <QPainterPath>
 #include <QTransform>
 #include <array>
 #include <cstdio>
-#include <fstream>
-#include <string>
 
 namespace {
 
@@ -37,24 +36,15 @@ QList<QPolygonF> Glyph(const QString& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.cpp\n", argv[0]);
-        return 2;
-    }
-    QGuiApplication app(argc, argv);
-    static const std::array<const char*, 13> names = {"A", "2", "3", "4", "5", "6", "7",
-                                                      "8", "9", "10", "J", "Q", "K"};
-    const std::string target = argv[1];
-    const std::string temporary = target + ".part";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << "// Made by trinka-makeglyphs at build time.\n#include \"ui/bakedglyphs.h\"\n\n"
-               "namespace trinka::cardpaint {\nnamespace {\n\n";
+    return trinka::bake::WriteSource(argc, argv, [](std::ostream& out) {
+        static const std::array<const char*, 13> names = {"A", "2", "3", "4", "5", "6", "7",
+                                                          "8", "9", "10", "J", "Q", "K"};
+        out << "#include \"ui/bakedglyphs.h\"\n\nnamespace trinka::cardpaint {\nnamespace {\n\n";
         for (std::size_t i = 0; i < names.size(); ++i) {
             const QList<QPolygonF> polygons = Glyph(QString::fromLatin1(names[i]));
             if (polygons.isEmpty()) {
                 std::fprintf(stderr, "makeglyphs: no outline for %s\n", names[i]);
-                return 1;
+                return false;
             }
             out << "constexpr double Rank" << i + 1 << "[] = {" << polygons.size() << ",\n";
             for (const QPolygonF& polygon : polygons) {
@@ -72,15 +62,6 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < names.size(); ++i)
             out << "    case " << i + 1 << ":\n        return Rank" << i + 1 << ";\n";
         out << "    default:\n        return {};\n    }\n}\n\n} // namespace trinka::cardpaint\n";
-        out.close();
-        if (!out) {
-            std::fprintf(stderr, "makeglyphs: cannot write %s\n", temporary.c_str());
-            return 1;
-        }
-    }
-    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::perror("makeglyphs");
-        return 1;
-    }
-    return 0;
+        return true;
+    });
 }

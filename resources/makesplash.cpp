@@ -4,15 +4,14 @@
 // decoding it from a PNG takes longer than copying the pixels.
 #include "ui/artwork.h"
 
-#include <QGuiApplication>
+#include "bakedsource.h"
+
 #include <QImage>
 #include <cstdio>
-#include <fstream>
-#include <string>
 
 namespace {
 
-bool WriteArray(std::ofstream& out, const char* name, const QByteArray& bytes) {
+bool WriteArray(std::ostream& out, const char* name, const QByteArray& bytes) {
     out << "constexpr unsigned char " << name << "[] = {";
     for (qsizetype i = 0; i < bytes.size(); ++i)
         out << (i % 24 == 0 ? "\n" : "") << static_cast<unsigned>(static_cast<unsigned char>(bytes[i])) << ',';
@@ -33,20 +32,11 @@ QByteArray SplashPixels(int scale) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.cpp\n", argv[0]);
-        return 2;
-    }
-    QGuiApplication app(argc, argv);
-    const std::string target = argv[1];
-    const std::string temporary = target + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << "// Made by trinka-makesplash at build time.\n#include \"ui/splashpicture.h\"\n\n"
-               "namespace trinka {\nnamespace {\n\n";
+    return trinka::bake::WriteSource(argc, argv, [](std::ostream& out) {
+        out << "#include \"ui/splashpicture.h\"\n\nnamespace trinka {\nnamespace {\n\n";
         if (!WriteArray(out, "SplashAt1", SplashPixels(1)) || !WriteArray(out, "SplashAt2", SplashPixels(2))) {
             std::fprintf(stderr, "makesplash: the splash could not be drawn\n");
-            return 1;
+            return false;
         }
         out << "} // namespace\n\n"
                "std::span<const unsigned char> BakedSplashPixels(int scale) {\n"
@@ -55,15 +45,6 @@ int main(int argc, char** argv) {
                "    return {};\n"
                "}\n\n"
                "} // namespace trinka\n";
-        out.close();
-        if (!out) {
-            std::fprintf(stderr, "makesplash: cannot write %s\n", temporary.c_str());
-            return 1;
-        }
-    }
-    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::perror("makesplash");
-        return 1;
-    }
-    return 0;
+        return true;
+    });
 }

@@ -5,6 +5,7 @@
 #include "ui/artwork.h"
 #include "ui/carddeck.h"
 #include "ui/cardpictures.h"
+#include "ui/sharedjobs.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -103,7 +104,8 @@ TableWidget::TableWidget(TableModel& model, GameState& state, const CardPictureS
       m_command2(new QPushButton(this)) {
     setObjectName("frmMainTable");
     // The felt is painted on another thread while the window is still being built.
-    m_feltUnderWay = std::async(std::launch::async, RenderFelt, sizeHint(), devicePixelRatioF());
+    m_feltJob = std::make_unique<SharedJobs>(
+        1, [this, size = sizeHint(), dpr = devicePixelRatioF()](int) { m_feltMade = RenderFelt(size, dpr); });
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     const QString buttonStyle =
@@ -126,6 +128,8 @@ TableWidget::TableWidget(TableModel& model, GameState& state, const CardPictureS
     connect(m_command1, &QPushButton::clicked, this, [this] { Command1_Click(m_state); });
     connect(m_command2, &QPushButton::clicked, this, [this] { Command2_Click(m_state); });
 }
+
+TableWidget::~TableWidget() = default;
 
 QSize TableWidget::sizeHint() const {
     return {layout::Px(layout::ClientWidth), layout::Px(layout::ClientHeight)};
@@ -199,7 +203,11 @@ void TableWidget::RenderArtwork(qreal dpr) {
 
 const FeltImage& TableWidget::Felt(qreal dpr) {
     const auto fits = [&] { return m_felt.image.devicePixelRatio() == dpr && m_felt.widgetSize == size(); };
-    if (!fits() && m_feltUnderWay.valid()) m_felt = m_feltUnderWay.get();
+    if (!fits() && m_feltJob) {
+        m_feltJob->Finish();
+        m_feltJob.reset();
+        m_felt = std::move(m_feltMade);
+    }
     if (!fits()) m_felt = RenderFelt(size(), dpr);
     return m_felt;
 }

@@ -8,11 +8,12 @@
 #include <QPushButton>
 #include <QWidget>
 #include <array>
-#include <future>
+#include <memory>
 
 namespace trinka {
 
 class CardPictureStore;
+class SharedJobs;
 
 /// The unchanging part of the table's felt, painted once: `image` covers `area` of a widget of
 /// `widgetSize`.
@@ -30,6 +31,7 @@ class TableWidget : public QWidget {
   public:
     TableWidget(TableModel& model, GameState& state, const CardPictureStore& cards,
                 QWidget* parent = nullptr);
+    ~TableWidget() override;
 
     /// Brings the buttons in line with the model and repaints.
     void Sync();
@@ -77,7 +79,8 @@ class TableWidget : public QWidget {
     QPixmap m_lastTurn;
     bool m_painted = false;
     FeltImage m_felt;
-    std::future<FeltImage> m_feltUnderWay;
+    FeltImage m_feltMade;                  // by the job below, taken over on the first paint
+    std::unique_ptr<SharedJobs> m_feltJob; // after m_feltMade: gone first, so its job never outlives it
 };
 
 } // namespace trinka

@@ -2,15 +2,11 @@
 #include "ui/carddeck.h"
 #include "ui/cardpaint.h"
 #include "ui/cardstamps.h"
+#include "ui/sharedjobs.h"
 
 #include <QImage>
 #include <QPainter>
-#include <algorithm>
-#include <condition_variable>
 #include <malloc.h>
-#include <mutex>
-#include <system_error>
-#include <thread>
 
 namespace trinka {
 namespace {
@@ -52,83 +48,26 @@ const QPixmap& NullPixmap() {
 } // namespace
 
 // The pictures are shared out between a helper, started when the render is begun, and the thread
-// that finishes it, each taking the next drawing from one counter. Nothing ever waits for the
-// helper to start: a second processor that has sat idle (as on a virtual machine after a pause) can
-// take longer to wake than the whole render, and then the finishing thread simply draws them all.
-// It waits only for a drawing the helper has already taken.
+// that finishes it.
 class CardPictureStore::RenderJob {
   public:
-    explicit RenderJob(qreal dpr) : m_shared(std::make_shared<Shared>(dpr)) {
-        cardpaint::BuildSharedShapesInBackground();
-        try {
-            std::thread([shared = m_shared] { shared->Work(); }).detach();
-        } catch (const std::system_error&) {
-            // No thread to be had: the finishing thread draws them all.
-        }
-    }
+    explicit RenderJob(qreal dpr)
+        : m_dpr(dpr), m_jobs(RenderCount, [this](int job) {
+              cardpaint::AwaitSharedShapes();
+              m_images[static_cast<std::size_t>(job)] = RenderOne(DrawingFor(job), m_dpr);
+          }) {}
 
-    ~RenderJob() { Cancel(); }
-    RenderJob(const RenderJob&) = delete;
-    RenderJob& operator=(const RenderJob&) = delete;
-
-    qreal Dpr() const { return m_shared->dpr; }
+    qreal Dpr() const { return m_dpr; }
 
     std::array<QImage, RenderCount> Finish() {
-        m_shared->Work();
-        m_shared->AwaitBusy();
-        return std::move(m_shared->images);
-    }
-
-    // Leaves the drawings not yet taken; one under way on the helper is waited for, since it uses
-    // the shared pieces that are released once a render is over.
-    void Cancel() {
-        m_shared->StopTaking();
-        m_shared->AwaitBusy();
+        m_jobs.Finish();
+        return std::move(m_images);
     }
 
   private:
-    struct Shared {
-        explicit Shared(qreal ratio) : dpr(ratio) {}
-
-        void Work() {
-            bool shapesReady = false;
-            for (int job = Take(); job < RenderCount; job = Take()) {
-                if (!shapesReady) {
-                    cardpaint::AwaitSharedShapes();
-                    shapesReady = true;
-                }
-                images[static_cast<std::size_t>(job)] = RenderOne(DrawingFor(job), dpr);
-                const std::lock_guard lock(mutex);
-                --busy;
-                idle.notify_all();
-            }
-        }
-
-        int Take() {
-            const std::lock_guard lock(mutex);
-            if (next < RenderCount) ++busy;
-            return next < RenderCount ? next++ : RenderCount;
-        }
-
-        void StopTaking() {
-            const std::lock_guard lock(mutex);
-            next = RenderCount;
-        }
-
-        void AwaitBusy() {
-            std::unique_lock lock(mutex);
-            idle.wait(lock, [this] { return busy == 0; });
-        }
-
-        const qreal dpr;
-        std::array<QImage, RenderCount> images;
-        std::mutex mutex;
-        std::condition_variable idle;
-        int next = 0; // the next drawing to take
-        int busy = 0; // drawings taken and not yet done
-    };
-
-    std::shared_ptr<Shared> m_shared;
+    const qreal m_dpr;
+    std::array<QImage, RenderCount> m_images;
+    SharedJobs m_jobs; // last: gone first, so no drawing is under way once the images go
 };
 
 CardPictureStore::CardPictureStore() = default;
@@ -143,6 +82,9 @@ void CardPictureStore::BeginRender(qreal devicePixelRatio) {
     const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     if (m_job && qFuzzyCompare(m_job->Dpr(), dpr)) return;
     m_job.reset(); // begun for another screen density
+    // The shapes every card shares are built first, on a helper of their own unless cdtInit
+    // started that already.
+    cardpaint::BuildSharedShapesInBackground();
     m_job = std::make_unique<RenderJob>(dpr);
 }
 

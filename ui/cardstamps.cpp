@@ -1,10 +1,10 @@
 #include "ui/cardstamps.h"
 #include "ui/cardpaint.h"
+#include "ui/sharedjobs.h"
 
 #include <QImage>
 #include <QPainter>
 #include <cmath>
-#include <future>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -51,7 +51,7 @@ const Sprite& Keep(const SpriteKey& key, Sprite sprite) {
 // The build of the shared shapes that cdtInit starts, so that it overlaps the rest of start-up.
 struct ShapeBuild {
     std::mutex mutex;
-    std::shared_future<void> underWay;
+    std::shared_ptr<SharedJobs> underWay; // set from the start of a build until the shapes go
 };
 
 ShapeBuild& Build() {
@@ -74,18 +74,25 @@ void BuildNow() {
 void BuildSharedShapesInBackground() {
     ShapeBuild& build = Build();
     const std::lock_guard lock(build.mutex);
-    if (build.underWay.valid()) return; // under way, or done and not released since
-    build.underWay = std::async(std::launch::async, BuildNow).share();
+    if (build.underWay) return; // under way, or done and not released since
+    build.underWay = std::make_shared<SharedJobs>(1, [](int) { BuildNow(); });
 }
 
 void AwaitSharedShapes() {
     ShapeBuild& build = Build();
-    std::shared_future<void> underWay;
+    std::shared_ptr<SharedJobs> underWay;
     {
         const std::lock_guard lock(build.mutex);
         underWay = build.underWay;
     }
-    if (underWay.valid()) underWay.wait();
+    if (underWay) underWay->Finish();
+}
+
+void ForgetSharedShapesBuild() {
+    AwaitSharedShapes();
+    ShapeBuild& build = Build();
+    const std::lock_guard lock(build.mutex);
+    build.underWay.reset();
 }
 
 void Stamp(QPainter& painter, int id, QPointF anchor, const QRectF& bounds,
@@ -133,13 +140,6 @@ void Stamp(QPainter& painter, int id, QPointF anchor, const QRectF& bounds,
                               deviceScale.inverted());
     painter.drawImage(QPointF(0, 0), found->image);
     painter.restore();
-}
-
-void ForgetSharedShapesBuild() {
-    AwaitSharedShapes();
-    ShapeBuild& build = Build();
-    const std::lock_guard lock(build.mutex);
-    build.underWay = {};
 }
 
 void ReleaseStamps() {

@@ -14,6 +14,7 @@ namespace {
 
 constexpr qreal Inset = 4.0;
 const QRectF Field(Inset, Inset, CardWidth - 2 * Inset, CardHeight - 2 * Inset);
+constexpr int TextureBandRows = 12;
 
 // Repeats `tile` (drawn in a `period` cell) over `area`. When the painter only moves and scales,
 // the cell is rasterised once and laid down as a texture, far cheaper than painting each repeat.
@@ -52,7 +53,14 @@ void FillPattern(QPainter& p, const QPainterPath& area, QSizeF period,
                                                  std::round(onDevice.boundingRect().top())));
     p.save();
     p.setWorldTransform((p.worldTransform().inverted() * device).inverted());
-    p.fillPath(onDevice, brush);
+    // A textured fill of more than about 96 spans is handed in pieces to Qt's thread pool, and this
+    // thread waits for them: a round trip dearer than the fill, and a long one when the pool's
+    // processor sleeps. Bands a few rows high stay below that.
+    const QRect box = onDevice.boundingRect().toAlignedRect();
+    for (int top = box.top(); top <= box.bottom(); top += TextureBandRows) {
+        p.setClipRect(QRect(box.left(), top, box.width(), TextureBandRows));
+        p.fillPath(onDevice, brush);
+    }
     p.restore();
 }
 

@@ -53,7 +53,6 @@ class CardPictureStore::RenderJob {
   public:
     explicit RenderJob(qreal dpr)
         : m_dpr(dpr), m_jobs(RenderCount, [this](int job) {
-              cardpaint::AwaitSharedShapes();
               m_images[static_cast<std::size_t>(job)] = RenderOne(DrawingFor(job), m_dpr);
           }) {}
 

@@ -89,10 +89,13 @@ void AwaitSharedShapes() {
 }
 
 void ForgetSharedShapesBuild() {
-    AwaitSharedShapes();
-    ShapeBuild& build = Build();
-    const std::lock_guard lock(build.mutex);
-    build.underWay.reset();
+    std::shared_ptr<SharedJobs> underWay;
+    {
+        ShapeBuild& build = Build();
+        const std::lock_guard lock(build.mutex);
+        underWay.swap(build.underWay);
+    }
+    // A build not yet begun is dropped; one under way is waited for as the last holder lets go.
 }
 
 void Stamp(QPainter& painter, int id, QPointF anchor, const QRectF& bounds,

@@ -11,8 +11,8 @@ void BuildSharedShapesInBackground();
 /// here first.
 void AwaitSharedShapes();
 
-/// Waits for a build under way, then lets the next BuildSharedShapesInBackground build again: the
-/// shapes are being released.
+/// Drops a build not yet begun and waits for one under way, then lets the next
+/// BuildSharedShapesInBackground build again: the shapes are being released.
 void ForgetSharedShapesBuild();
 
 } // namespace trinka::cardpaint

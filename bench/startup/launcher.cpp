@@ -88,10 +88,10 @@ bool Probe(const std::string& label, const trinka::bench::RunRequest& request, S
                 shownMs, loadMs, appMs, figures.at("rss_kib") / KibPerMib, figures.at("hwm_kib") / KibPerMib);
     if (idleSeconds > 0 && figures.count("idle_cpu_ms") && figures.count("idle_ms")) {
         const double percent = 100.0 * figures.at("idle_cpu_ms") / figures.at("idle_ms");
+        const double settleMs = figures.count("settle_cpu_ms") ? figures.at("settle_cpu_ms") : 0;
         samples.Add(label + ".idle_pct", percent);
-        samples.Add(label + ".settle_cpu_ms", figures.count("settle_cpu_ms") ? figures.at("settle_cpu_ms") : 0);
-        std::printf("   settling %5.1f ms, then idle CPU %5.2f ms = %.3f %%",
-                    figures.count("settle_cpu_ms") ? figures.at("settle_cpu_ms") : 0, figures.at("idle_cpu_ms"),
+        samples.Add(label + ".settle_cpu_ms", settleMs);
+        std::printf("   settling %5.1f ms, then idle CPU %5.2f ms = %.3f %%", settleMs, figures.at("idle_cpu_ms"),
                     percent);
     }
     if (label == "game" && !result->settingsWritten) std::printf("   (no trinka.ini written at close!)");

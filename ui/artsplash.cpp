@@ -94,8 +94,8 @@ QPixmap MessageTrinka(qreal dpr) {
 
 QPixmap Splash(qreal dpr) {
     cardpaint::AwaitSharedShapes();
-    constexpr int w = 498;
-    constexpr int h = 177;
+    constexpr int w = SplashSize.width();
+    constexpr int h = SplashSize.height();
     QPixmap pixmap = detail::Canvas(w, h, dpr);
     QPainter p(&pixmap);
     detail::Prepare(p);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QSize>
 
 namespace trinka {
 
@@ -23,7 +24,8 @@ QPixmap MessageHighScore(qreal dpr);
 QPixmap MessageWinner(qreal dpr);
 QPixmap MessageTrinka(qreal dpr);
 
-/// The loading window's splash (498 x 177), the About picture (91 x 85) and the window icon.
+/// The loading window's splash (SplashSize), the About picture (91 x 85) and the window icon.
+inline constexpr QSize SplashSize(498, 177);
 QPixmap Splash(qreal dpr);
 QPixmap AboutPicture(qreal dpr);
 QPixmap AppIcon(int size);

@@ -1,4 +1,5 @@
 #include "ui/frmloading.h"
+#include "ui/artwork.h"
 #include "ui/cardpictures.h"
 #include "ui/splashpicture.h"
 
@@ -9,8 +10,8 @@
 namespace trinka {
 namespace {
 
-constexpr int SplashWidth = 498;
-constexpr int SplashHeight = 177;
+constexpr int SplashWidth = artwork::SplashSize.width();
+constexpr int SplashHeight = artwork::SplashSize.height();
 constexpr int PendingEventRounds = 3;
 
 } // namespace

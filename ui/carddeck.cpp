@@ -7,12 +7,6 @@
 namespace trinka {
 namespace {
 
-constexpr int FaceCount = 52;
-constexpr int EmptyPileId = 54;
-constexpr int BlankPlaceId = 55;
-constexpr int FirstBackId = 53;
-constexpr int LastBackId = 63;
-
 const QColor Felt(0, 128, 0);
 
 } // namespace
@@ -53,9 +47,9 @@ bool cdtInit(int* width, int* height) {
 
 bool cdtDraw(QPainter& dc, int x, int y, int card, int mode, const QColor& background) {
     using cardpaint::Suit;
-    const bool face = mode == ModeFaceUp && card >= 0 && card < FaceCount;
-    const bool extra = mode == ModeFaceUp && (card == EmptyPileId || card == BlankPlaceId);
-    const bool back = mode == ModeFaceDown && card >= FirstBackId && card <= LastBackId;
+    const bool face = mode == ModeFaceUp && card >= 0 && card < CardFaces;
+    const bool extra = mode == ModeFaceUp && (card == EmptyPileCard || card == BlankPlaceCard);
+    const bool back = mode == ModeFaceDown && card >= FirstBackDesign && card <= LastBackDesign;
     if (!face && !extra && !back) return false;
     cardpaint::AwaitSharedShapes();
 
@@ -67,9 +61,9 @@ bool cdtDraw(QPainter& dc, int x, int y, int card, int mode, const QColor& backg
 
     if (face)
         cardpaint::PaintFace(dc, card / 4 + 1, static_cast<Suit>(card % 4));
-    else if (card == EmptyPileId && !back)
+    else if (card == EmptyPileCard && !back)
         cardpaint::PaintEmptyPile(dc);
-    else if (card == BlankPlaceId && !back)
+    else if (card == BlankPlaceCard && !back)
         cardpaint::PaintBlankPlace(dc);
     else
         cardpaint::PaintBack(dc, card);

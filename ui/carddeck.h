@@ -15,6 +15,14 @@ inline constexpr int CardHeight = 98;
 inline constexpr int ModeFaceUp = 0;
 inline constexpr int ModeFaceDown = 1;
 
+/// The component's card indexes: faces 0..51 and the two extra pictures are drawn face up, the
+/// back designs face down.
+inline constexpr int CardFaces = 52;
+inline constexpr int FirstBackDesign = 53;
+inline constexpr int LastBackDesign = 63;
+inline constexpr int EmptyPileCard = 54;
+inline constexpr int BlankPlaceCard = 55;
+
 /// Starts the component; takes the card size in and writes the size it draws back.
 bool cdtInit(int* width, int* height);
 

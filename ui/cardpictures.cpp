@@ -14,9 +14,8 @@ namespace {
 constexpr int EmptyPilePicture = 53;
 constexpr int BlankPlacePicture = 54;
 constexpr int DefaultBack = 2;
-constexpr int FaceCount = 52;
 // In render order: the seven back designs, the 52 faces in Card order, the two extras.
-constexpr int RenderCount = CardPictureStore::BackDesigns + FaceCount + 2;
+constexpr int RenderCount = CardPictureStore::BackDesigns + CardFaces + 2;
 
 struct Drawing {
     int card;
@@ -26,8 +25,8 @@ struct Drawing {
 constexpr Drawing DrawingFor(int job) {
     if (job < CardPictureStore::BackDesigns) return {CardPictureStore::BackDesignId(job), ModeFaceDown};
     const int face = job - CardPictureStore::BackDesigns;
-    if (face < FaceCount) return {CardPictureStore::LibraryIndex(static_cast<Card>(face + 1)), ModeFaceUp};
-    return {face == FaceCount ? 54 : 55, ModeFaceUp};
+    if (face < CardFaces) return {CardPictureStore::LibraryIndex(static_cast<Card>(face + 1)), ModeFaceUp};
+    return {face == CardFaces ? EmptyPileCard : BlankPlaceCard, ModeFaceUp};
 }
 
 QImage RenderOne(Drawing drawing, qreal dpr) {
@@ -97,10 +96,10 @@ void CardPictureStore::FinishRender() {
     for (int i = 0; i < BackDesigns; ++i)
         m_backs[static_cast<std::size_t>(i)] = take(i);
     m_pictures[0] = m_backs[DefaultBack];
-    for (int card = 1; card <= FaceCount; ++card)
+    for (int card = 1; card <= CardFaces; ++card)
         m_pictures[static_cast<std::size_t>(card)] = take(BackDesigns + card - 1);
-    m_pictures[EmptyPilePicture] = take(BackDesigns + FaceCount);
-    m_pictures[BlankPlacePicture] = take(BackDesigns + FaceCount + 1);
+    m_pictures[EmptyPilePicture] = take(BackDesigns + CardFaces);
+    m_pictures[BlankPlacePicture] = take(BackDesigns + CardFaces + 1);
     m_rendered = true;
     // The pieces cached while drawing are not needed until the About window draws again.
     cardpaint::ReleaseStamps();

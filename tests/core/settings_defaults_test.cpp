@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         InstallLogCase{"SecondLineTooShort", "x\n............d\n", 0},
         InstallLogCase{"UnknownCode", "x\n............xx\n", 0}, InstallLogCase{"Empty", "", 0},
         InstallLogCase{"BinaryJunk", std::string("\0\xff\r\n\x01\x02\x80\x90\xfe\0\0\0\xe9\xc9", 14), 0},
-        InstallLogCase{"VeryLongSecondLine", "x\n............DE" + std::string(1 << 20, 'z') + "\n", 1}),
+        InstallLogCase{"VeryLongSecondLine", "x\n............DE" + std::string(1 << 15, 'z') + "\n", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsDefaultsTest, GermanInstallGivesGermanComputerNames) {

@@ -1,5 +1,6 @@
 #include "settings/gamesettings.h"
 #include "settings/latin1.h"
+#include "settings/linereader.h"
 #include "settings/settingsfile.h"
 #include "settings/texts.h"
 #include "settings_test_util.h"
@@ -8,7 +9,11 @@
 
 #include <functional>
 #include <random>
+#include <tuple>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace trinka {
 namespace {
@@ -307,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"HeaderJunk",
                  [](auto& l) {
                      l[0] = std::string("\0\xff", 2);
-                     l[1] = std::string(1 << 20, 'x');
+                     l[1] = std::string(1 << 15, 'x');
                  },
                  Unchanged},
         ReadCase{"NameCutTo20", [](auto& l) { l[5] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"; },
@@ -360,13 +365,60 @@ TEST(SettingsFileTest, JunkNeverParses) {
     }
 }
 
-TEST(SettingsFileTest, SettingsFileThatIsAFolderGivesTheDefaults) {
+TEST(SettingsFileTest, ReadingStopsAtItsLimitAndDropsTheLineItCuts) {
     TempFolder folder;
-    std::filesystem::create_directory(folder / "trinka.ini");
-    GameSettings s = Sample();
-    LoadSettings(s, folder / "trinka.ini");
-    EXPECT_EQ(s, Defaults());
+    WriteBytes(folder / "long.txt", "first\r\n" + std::string(1 << 15, 'x') + "\r\nthird\n" +
+                                        std::string(1 << 20, 'y') + "\nlast\n");
+    const auto lines = ReadLinePrefixes(folder / "long.txt", 10, 4);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, (std::vector<std::string>{"firs", "xxxx", "thir"}));
 }
+
+// Runs in a child process, where the alarm turns a load that hangs into a failure: exits with 0
+// when the load gave the defaults.
+[[noreturn]] void LoadExpectingDefaults(const std::filesystem::path& file) {
+    ::alarm(5);
+    GameSettings s = Sample();
+    LoadSettings(s, file);
+    ::_exit(s == Defaults() ? 0 : 1);
+}
+
+struct OddFileCase {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+};
+
+// CTest lists each case by its name rather than by its bytes.
+void PrintTo(const OddFileCase& c, std::ostream* os) { *os << c.name; }
+
+class OddFileTest : public ::testing::TestWithParam<std::tuple<OddFileCase, std::string>> {};
+
+TEST_P(OddFileTest, LoadsTheDefaultsPromptly) {
+    const auto& [odd, entry] = GetParam();
+    TempFolder folder;
+    odd.make(folder / entry);
+    EXPECT_EXIT(LoadExpectingDefaults(folder / "trinka.ini"), ::testing::ExitedWithCode(0), "");
+}
+
+const OddFileCase OddFiles[] = {
+    {"Fifo", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+    {"ZeroDevice", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+    {"FullDevice", [](const auto& p) { std::filesystem::create_symlink("/dev/full", p); }},
+    {"Folder", [](const auto& p) { std::filesystem::create_directory(p); }},
+    // Sparse: a terabyte of zero bytes that takes no room on the disk.
+    {"HugeFileWithoutLineEnd", [](const auto& p) {
+         WriteBytes(p, "");
+         std::filesystem::resize_file(p, std::uintmax_t{1} << 40);
+     }}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, OddFileTest,
+                         ::testing::Combine(::testing::ValuesIn(OddFiles),
+                                            ::testing::Values<std::string>("trinka.ini", "install.log")),
+                         [](const auto& info) {
+                             const bool settingsFile = std::get<1>(info.param) == "trinka.ini";
+                             return std::string(std::get<0>(info.param).name) +
+                                    (settingsFile ? "AsSettingsFile" : "AsInstallLog");
+                         });
 
 } // namespace
 } // namespace trinka

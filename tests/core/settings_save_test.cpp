@@ -9,9 +9,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace trinka {
@@ -57,10 +60,12 @@ std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder)
     ::_exit(SaveSettings(Record(), file) ? 1 : 0);
 }
 
+using ImmutableFlags = std::vector<std::unique_ptr<ImmutableFlag>>;
+
 struct FailureCase {
     const char* name;
-    // Prepares the folder and returns where to save; the flag, if any, is cleared afterwards.
-    std::function<std::filesystem::path(const TempFolder&, std::unique_ptr<ImmutableFlag>&)> prepare;
+    // Prepares the folder and returns where to save; the flags are cleared afterwards.
+    std::function<std::filesystem::path(const TempFolder&, ImmutableFlags&)> prepare;
 };
 
 // CTest lists each case by its name rather than by its bytes.
@@ -70,10 +75,10 @@ class SaveFailureTest : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(SaveFailureTest, FailsAndLeavesEverythingAsItWas) {
     TempFolder folder;
-    std::unique_ptr<ImmutableFlag> flag;
-    const std::filesystem::path target = GetParam().prepare(folder, flag);
-    if (flag) {
-        ASSERT_TRUE(flag->isSet()) << "the temporary folder's file system must support chattr +i";
+    ImmutableFlags flags;
+    const std::filesystem::path target = GetParam().prepare(folder, flags);
+    for (const auto& flag : flags) {
+        if (!flag->isSet()) GTEST_SKIP() << testing::ImmutableFlagUnavailable;
     }
     const auto before = Snapshot(folder.path());
 
@@ -83,28 +88,28 @@ TEST_P(SaveFailureTest, FailsAndLeavesEverythingAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveFailureTest,
-    ::testing::Values(FailureCase{"ImmutableFile",
-                                  [](const TempFolder& f, std::unique_ptr<ImmutableFlag>& flag) {
-                                      WriteBytes(f / "trinka.ini", Previous);
-                                      flag = std::make_unique<ImmutableFlag>(f / "trinka.ini");
-                                      return f / "trinka.ini";
-                                  }},
-                      FailureCase{"ImmutableFolder",
-                                  [](const TempFolder& f, std::unique_ptr<ImmutableFlag>& flag) {
-                                      std::filesystem::create_directory(f / "game");
-                                      WriteBytes(f / "game" / "trinka.ini", Previous);
-                                      flag = std::make_unique<ImmutableFlag>(f / "game");
-                                      return f / "game" / "trinka.ini";
-                                  }},
-                      FailureCase{"FolderWhereTheFileShouldBe",
-                                  [](const TempFolder& f, std::unique_ptr<ImmutableFlag>&) {
-                                      std::filesystem::create_directory(f / "trinka.ini");
-                                      return f / "trinka.ini";
-                                  }},
-                      FailureCase{"MissingFolder",
-                                  [](const TempFolder& f, std::unique_ptr<ImmutableFlag>&) {
-                                      return f / "missing" / "trinka.ini";
-                                  }}),
+    ::testing::Values(
+        FailureCase{"ImmutableFile",
+                    [](const TempFolder& f, ImmutableFlags& flags) {
+                        WriteBytes(f / "trinka.ini", Previous);
+                        flags.push_back(std::make_unique<ImmutableFlag>(f / "trinka.ini"));
+                        return f / "trinka.ini";
+                    }},
+        FailureCase{"ImmutableFileInImmutableFolder",
+                    [](const TempFolder& f, ImmutableFlags& flags) {
+                        std::filesystem::create_directory(f / "game");
+                        WriteBytes(f / "game" / "trinka.ini", Previous);
+                        flags.push_back(std::make_unique<ImmutableFlag>(f / "game" / "trinka.ini"));
+                        flags.push_back(std::make_unique<ImmutableFlag>(f / "game"));
+                        return f / "game" / "trinka.ini";
+                    }},
+        FailureCase{"FolderWhereTheFileShouldBe",
+                    [](const TempFolder& f, ImmutableFlags&) {
+                        std::filesystem::create_directory(f / "trinka.ini");
+                        return f / "trinka.ini";
+                    }},
+        FailureCase{"MissingFolder",
+                    [](const TempFolder& f, ImmutableFlags&) { return f / "missing" / "trinka.ini"; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsSaveTest, FullDeviceFails) {
@@ -124,7 +129,8 @@ TEST(SettingsSaveTest, WriteCutShortByTheFileSizeLimitKeepsThePreviousFile) {
 
 struct OtherUserCase {
     const char* name;
-    mode_t mode;
+    mode_t folderMode;
+    mode_t fileMode;
     bool saved;
 };
 
@@ -133,13 +139,13 @@ void PrintTo(const OtherUserCase& c, std::ostream* os) { *os << c.name; }
 
 class OtherUserTest : public ::testing::TestWithParam<OtherUserCase> {};
 
-TEST_P(OtherUserTest, ReadOnlyTargetIsNotReplacedThroughTheFolder) {
+TEST_P(OtherUserTest, OnlyTheTargetsOwnModeDecides) {
     TempFolder folder;
-    // Anyone may create and rename files in the folder, so only the target's own mode stops the save.
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    // Whether or not the folder lets anyone add and rename files, the target's mode alone decides.
+    ASSERT_EQ(::chmod(folder.path().c_str(), GetParam().folderMode), 0);
     const auto file = folder / "trinka.ini";
     WriteBytes(file, Previous);
-    ASSERT_EQ(::chmod(file.c_str(), GetParam().mode), 0);
+    ASSERT_EQ(::chmod(file.c_str(), GetParam().fileMode), 0);
 
     EXPECT_EXIT(SaveAsNobody(file), ::testing::ExitedWithCode(GetParam().saved ? 1 : 0), "");
     EXPECT_EQ(ReadBytes(file), GetParam().saved ? EncodeSettingsFile(Record()) : Previous);
@@ -147,8 +153,10 @@ TEST_P(OtherUserTest, ReadOnlyTargetIsNotReplacedThroughTheFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OtherUserTest,
-                         ::testing::Values(OtherUserCase{"ReadOnly", 0444, false},
-                                           OtherUserCase{"Writable", 0666, true}),
+                         ::testing::Values(OtherUserCase{"ReadOnly", 0777, 0444, false},
+                                           OtherUserCase{"Writable", 0777, 0666, true},
+                                           OtherUserCase{"ReadOnlyInClosedFolder", 0755, 0444, false},
+                                           OtherUserCase{"WritableInClosedFolder", 0755, 0666, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class PermissionTest : public ::testing::TestWithParam<mode_t> {};
@@ -181,6 +189,52 @@ TEST(SettingsSaveTest, SaveThroughALinkReplacesTheFileItNames) {
     LoadSettings(loaded, folder / "trinka.ini");
     EXPECT_EQ(loaded.PlayerNames[0], "Zo\xc3\xab");
     EXPECT_EQ(loaded.PlayerCount, 7);
+}
+
+pid_t PidOfAnExitedChild() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+std::string TemporaryName(pid_t pid, int count) {
+    return ".trinka.ini." + std::to_string(pid) + "-" + std::to_string(count) + ".tmp";
+}
+
+TEST(SettingsSaveTest, FolderClosedToNewFilesGetsTheFileRewrittenInPlace) {
+    TempFolder folder;
+    const auto file = folder / "trinka.ini";
+    WriteBytes(file, Previous);
+    WriteBytes(folder / TemporaryName(PidOfAnExitedChild(), 0), "half a save");
+    const ImmutableFlag flag(folder.path());
+    if (!flag.isSet()) GTEST_SKIP() << testing::ImmutableFlagUnavailable;
+
+    ASSERT_TRUE(SaveSettings(Record(), file));
+    EXPECT_EQ(ReadBytes(file), EncodeSettingsFile(Record()));
+    EXPECT_EQ(Snapshot(folder.path()).size(), 2u) << "no temporary file; the leftover cannot go either";
+}
+
+TEST(SettingsSaveTest, SaveRemovesOnlyTheTemporariesOfProcessesThatAreGone) {
+    TempFolder folder;
+    const pid_t gone = PidOfAnExitedChild();
+    ASSERT_GT(gone, 0);
+    WriteBytes(folder / "trinka.ini", Previous);
+    WriteBytes(folder / TemporaryName(gone, 0), "half a save");
+    // Our own save could be under way; the rest are not names this target's saves give.
+    const std::set<std::string> kept = {
+        "trinka.ini", TemporaryName(::getpid(), 3), TemporaryName(gone, 1) + ".bak",
+        ".trinka.ini.0" + std::to_string(gone) + "-0.tmp", ".other.ini." + std::to_string(gone) + "-0.tmp"};
+    for (const auto& name : kept)
+        if (name != "trinka.ini") WriteBytes(folder / name, "kept");
+    std::filesystem::create_directory(folder / TemporaryName(gone, 2));
+
+    ASSERT_TRUE(SaveSettings(Record(), folder / "trinka.ini"));
+    std::set<std::string> left;
+    for (const auto& [name, bytes] : Snapshot(folder.path()))
+        if (name != TemporaryName(gone, 2)) left.insert(name);
+    EXPECT_EQ(left, kept);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / TemporaryName(gone, 2))) << "only files are removed";
 }
 
 } // namespace

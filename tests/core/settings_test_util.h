@@ -47,6 +47,11 @@ inline std::string ReadBytes(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+/// Why a test that needs the immutable attribute skips where ImmutableFlag could not set it.
+inline constexpr const char* ImmutableFlagUnavailable =
+    "cannot set the immutable attribute (chattr +i) here: it needs root with CAP_LINUX_IMMUTABLE "
+    "and a file system that supports it";
+
 /// Sets the immutable attribute (what chattr +i does), which stops writes even for root, and
 /// clears it again when it goes out of scope.
 class ImmutableFlag {

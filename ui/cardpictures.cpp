@@ -39,11 +39,6 @@ QImage RenderOne(Drawing drawing, qreal dpr) {
     return image;
 }
 
-const QPixmap& NullPixmap() {
-    static const QPixmap none;
-    return none;
-}
-
 } // namespace
 
 // The pictures are shared out between a helper, started when the render is begun, and the thread
@@ -107,12 +102,12 @@ void CardPictureStore::FinishRender() {
 }
 
 const QPixmap& CardPictureStore::Picture(int index) const {
-    if (index < 0 || index >= Pictures) return NullPixmap();
+    if (index < 0 || index >= Pictures) return m_none;
     return m_pictures[static_cast<std::size_t>(index)];
 }
 
 const QPixmap& CardPictureStore::BackDesign(int chooserIndex) const {
-    if (chooserIndex < 0 || chooserIndex >= BackDesigns) return NullPixmap();
+    if (chooserIndex < 0 || chooserIndex >= BackDesigns) return m_none;
     return m_backs[static_cast<std::size_t>(chooserIndex)];
 }
 

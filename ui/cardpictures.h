@@ -55,6 +55,7 @@ class CardPictureStore {
 
     std::array<QPixmap, Pictures> m_pictures;
     std::array<QPixmap, BackDesigns> m_backs;
+    QPixmap m_none; // what an index out of range gets: a static pixmap would outlive the application
     std::unique_ptr<RenderJob> m_job;
     bool m_rendered = false;
 };

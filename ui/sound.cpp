@@ -20,7 +20,6 @@ bool LooksLikeWave(const QString& path) {
 constexpr int FirstSoundDelayMs = 40;
 
 using PlayFunction = bool (*)(const char*);
-using ReleaseFunction = void (*)();
 
 struct SoundModule {
     bool tried = false;
@@ -43,9 +42,8 @@ PlayFunction LoadPlayer() {
     for (const QString& dir : places) {
         QLibrary library(QDir(dir).filePath(QStringLiteral("trinka-sound")));
         if (!library.load()) continue;
+        // The module hands its player to the application and lets it go as the application ends.
         module.play = reinterpret_cast<PlayFunction>(library.resolve("TrinkaPlaySound"));
-        const auto release = reinterpret_cast<ReleaseFunction>(library.resolve("TrinkaReleaseSound"));
-        if (release) qAddPostRoutine(release);
         break;
     }
     return module.play;

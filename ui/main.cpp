@@ -1,5 +1,7 @@
 #include "settings/frmmain.h"
 #include "ui/displaycheck.h"
+#include "ui/lostwindow.h"
+#include "ui/windowloss.h"
 
 #include <QApplication>
 
@@ -9,6 +11,9 @@ int main(int argc, char** argv) {
     displayCheck.Opened();
     QApplication::setApplicationName("Trinka");
     trinka::frmMain window;
+    auto* watch = new trinka::WindowLossWatch(&window);
+    QObject::connect(watch, &trinka::WindowLossWatch::Lost, &window,
+                     [&window] { trinka::CloseLostWindow(window); });
     window.show();
     return QApplication::exec();
 }

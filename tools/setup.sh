@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libgl-dev
   libgtest-dev googletest
   fonts-dejavu-core
+  libxcb1-dev xvfb x11-utils xdotool
 )
 
 missing=()

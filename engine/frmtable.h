@@ -39,6 +39,8 @@ class TableWidget : public QWidget {
     /// The card table area in this widget's coordinates, logical pixels.
     static QRect TableArea();
 
+    /// What the table shows.
+    const TableModel& Model() const { return m_model; }
     QPushButton* Command1() const { return m_command1; }
     QPushButton* Command2() const { return m_command2; }
 

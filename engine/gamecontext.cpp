@@ -17,8 +17,19 @@ void GameContext::SetStatus(std::string text) {
     host.Changed();
 }
 
-void GameContext::Notify(const std::string& text, const std::string& title, int kind) {
+Flow GameContext::Notify(const std::string& text, const std::string& title, int kind) {
     if (!state.GameAbort) host.ShowMessage(text, title, kind);
+    return Going();
+}
+
+Flow GameContext::RunPendingEvents() {
+    host.ProcessPendingEvents();
+    return Going();
+}
+
+Flow GameContext::WaitUntil(const std::function<bool()>& done) {
+    host.RunEventsUntil([this, &done] { return state.GameAbort || done(); });
+    return Going();
 }
 
 void GameContext::Save() {

@@ -7,12 +7,18 @@
 #include "settings/gamesettings.h"
 #include "settings/settingsfile.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace trinka {
 
 class GameObserver;
+
+/// What every wait tells its caller: the game goes on, or it was stopped (End Game or the
+/// window closing) and the caller returns at once, leaving the table to the reset that follows.
+enum class [[nodiscard]] Flow : std::uint8_t { Go, Stopped };
 
 /// Everything a game procedure works on: the one settings record, the game state, the table
 /// it shows, the window behind the table and the random source. Procedures take it whole, so
@@ -38,9 +44,17 @@ struct GameContext {
     /// "Round 3 -- " followed by `text`, the form of every turn's status line.
     std::string RoundStatus(const std::string& text) const;
     void SetStatus(std::string text);
-    /// A notification, unless the game is being stopped: nothing should pop up after End Game
-    /// or while the window closes.
-    void Notify(const std::string& text, const std::string& title, int kind);
+
+    // The waits of a game. Each ends early once GameAbort is set and then says Stopped.
+
+    /// A notification; none is shown once the game is being stopped.
+    Flow Notify(const std::string& text, const std::string& title, int kind);
+    /// Lets the window events that are already pending run.
+    Flow RunPendingEvents();
+    /// Sleeps in the window's event loop until `done` holds or the game is stopped.
+    Flow WaitUntil(const std::function<bool()>& done);
+    Flow Going() const { return state.GameAbort ? Flow::Stopped : Flow::Go; }
+
     /// Saves the settings and reports a failure to the window.
     void Save();
 };

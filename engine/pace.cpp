@@ -18,14 +18,16 @@ void SetPace(GameContext& ctx, int intervalMs) {
     ctx.host.Changed();
 }
 
-void WaitTick(GameContext& ctx) {
+Flow WaitTick(GameContext& ctx) {
     GameState& state = ctx.state;
     state.TimerTick = false;
     ctx.table.Timer2 = true;
     ctx.host.Changed();
-    ctx.host.RunEventsUntil([&state] { return state.TimerTick || state.GameAbort; });
+    const Flow flow = ctx.WaitUntil([&state] { return state.TimerTick; });
+    // The timer is the wait's own; it stops however the wait ended.
     ctx.table.Timer2 = false;
     ctx.host.Changed();
+    return flow;
 }
 
 void Timer2_Timer(GameState& state) {

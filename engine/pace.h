@@ -12,8 +12,8 @@ int PaceIntervalMs(int gameSpeed);
 /// Sets the interval of the game pace timer.
 void SetPace(GameContext& ctx, int intervalMs);
 
-/// Waits one tick of the game pace timer while window events run, or less when the game is aborted.
-void WaitTick(GameContext& ctx);
+/// Waits one tick of the game pace timer while window events run, or less when the game is stopped.
+Flow WaitTick(GameContext& ctx);
 
 /// Each tick of the game pace timer.
 void Timer2_Timer(GameState& state);

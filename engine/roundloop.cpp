@@ -31,11 +31,11 @@ void SetMenusForGame(GameContext& ctx, bool playing) {
     ctx.host.Changed();
 }
 
-void BeginGame(GameContext& ctx) {
+Flow BeginGame(GameContext& ctx) {
     GameState& state = ctx.state;
     ctx.SetStatus(ctx.Text(4));
     SetMenusForGame(ctx, true);
-    ctx.host.ProcessPendingEvents();
+    if (ctx.RunPendingEvents() == Flow::Stopped) return Flow::Stopped;
     ResetLostCounters(state);
     ShowCoins(ctx);
     for (std::size_t s = 0; s < SeatCount; ++s) {
@@ -49,6 +49,7 @@ void BeginGame(GameContext& ctx) {
         }
     }
     ctx.host.Changed();
+    return Flow::Go;
 }
 
 void SetUpGame(GameContext& ctx) {
@@ -68,9 +69,9 @@ void SetUpGame(GameContext& ctx) {
     ctx.host.Changed();
 }
 
-void PlayTurns(GameContext& ctx) {
+Flow PlayTurns(GameContext& ctx) {
     GameState& state = ctx.state;
-    while (!state.RoundOver && !state.GameAbort) {
+    while (!state.RoundOver) {
         do {
             state.CurrentSeat = static_cast<std::int16_t>((state.CurrentSeat + 1) % SeatCount);
             if (state.CurrentSeat == 0) ++state.TurnCycle;
@@ -78,20 +79,20 @@ void PlayTurns(GameContext& ctx) {
 
         if (state.CurrentSeat == state.KnockSeat) {
             state.RoundOver = true; // everybody else had one more turn
-        } else if (state.CurrentSeat == HumanSeat && !ctx.computerPlaysHumanSeat) {
-            HumanTurn(ctx);
         } else {
-            ComputerTurn(ctx);
+            const bool human = state.CurrentSeat == HumanSeat && !ctx.computerPlaysHumanSeat;
+            if ((human ? HumanTurn(ctx) : ComputerTurn(ctx)) == Flow::Stopped) return Flow::Stopped;
         }
         if (state.DeckPos == DeckSize) {
             ctx.table.Stack.picture = PictureEmptyPile;
             ctx.host.Changed();
         }
     }
+    return Flow::Go;
 }
 
-/// One round from the shuffle to the end of its turns; false when the game was stopped.
-bool PlayRound(GameContext& ctx) {
+/// One round from the shuffle to the end of its turns.
+Flow PlayRound(GameContext& ctx) {
     GameState& state = ctx.state;
     TableModel& t = ctx.table;
     for (ActionMarker& m : t.imgAction)
@@ -100,10 +101,10 @@ bool PlayRound(GameContext& ctx) {
     t.Stack.picture = PictureBack;
 
     if (ctx.Shows()) ctx.SetStatus(ctx.Text(4));
-    ctx.host.ProcessPendingEvents();
+    if (ctx.RunPendingEvents() == Flow::Stopped) return Flow::Stopped;
     ShuffleDeck(state, ctx.rng);
     if (ctx.Shows()) ctx.SetStatus(ctx.Text(5));
-    ctx.host.ProcessPendingEvents();
+    if (ctx.RunPendingEvents() == Flow::Stopped) return Flow::Stopped;
     DealCards(ctx);
 
     state.KnockSeat = -1;
@@ -112,35 +113,37 @@ bool PlayRound(GameContext& ctx) {
     if (ctx.observer)
         ctx.observer->OnDeal(state.RoundNo, state.DealerSeat, KnockThreshold(ctx.rng.Last()),
                              std::span<const Card>(state.Deck).subspan(1));
-    if (ctx.settings.NotifyRoundStart && !state.HumanOut && ctx.Shows())
-        ctx.Notify(ctx.Text(8) + NumberInText(state.RoundNo), ctx.Text(23), MsgNewRound);
+    if (ctx.settings.NotifyRoundStart && !state.HumanOut && ctx.Shows() &&
+        ctx.Notify(ctx.Text(8) + NumberInText(state.RoundNo), ctx.Text(23), MsgNewRound) == Flow::Stopped)
+        return Flow::Stopped;
 
     state.CurrentSeat = state.DealerSeat;
     state.RoundOver = false;
     state.FirstTurn = true;
     state.TurnCycle = 0;
-    CheckTrinkaAfterDeal(ctx);
-    PlayTurns(ctx);
+    if (CheckTrinkaAfterDeal(ctx) == Flow::Stopped || PlayTurns(ctx) == Flow::Stopped) return Flow::Stopped;
 
     StopLastTurnFlash(ctx);
-    return !state.GameAbort;
+    return Flow::Go;
 }
 
 } // namespace
 
-void CheckTrinkaAfterDeal(GameContext& ctx) {
+Flow CheckTrinkaAfterDeal(GameContext& ctx) {
     GameState& state = ctx.state;
     for (int s = 0; s < SeatCount; ++s) {
         if (!state.SeatActive[static_cast<std::size_t>(s)] ||
             HandValue(state, ctx.settings, s) != TrinkaValue)
             continue;
         if (ctx.observer) ctx.observer->OnTrinkaAfterDeal(s);
-        if (!state.HumanOut && ctx.Shows())
-            ctx.Notify(ctx.SeatName(s) + " " + ctx.Text(6), ctx.Text(7), MsgTrinka);
+        if (!state.HumanOut && ctx.Shows() &&
+            ctx.Notify(ctx.SeatName(s) + " " + ctx.Text(6), ctx.Text(7), MsgTrinka) == Flow::Stopped)
+            return Flow::Stopped;
         state.RoundOver = true;
         state.CurrentSeat = static_cast<std::int16_t>(s);
-        return; // only the lowest seat is announced
+        return Flow::Go; // only the lowest seat is announced
     }
+    return Flow::Go;
 }
 
 int NextActiveSeat(const GameState& state, int seat) {
@@ -191,9 +194,9 @@ void DealCards(GameContext& ctx) {
 
 void PlayGame(GameContext& ctx) {
     SetUpGame(ctx);
-    while (PlayRound(ctx)) {
+    while (PlayRound(ctx) == Flow::Go) {
         if (ctx.Shows()) ctx.SetStatus(ctx.Text(8) + NumberInText(ctx.state.RoundNo) + " " + ctx.Text(9));
-        if (SettleRound(ctx) == SettlementResult::GameOver || ctx.state.GameAbort) return;
+        if (SettleRound(ctx) != SettlementResult::NextRound) return;
         if (ctx.maxRounds > 0 && ctx.state.RoundNo >= ctx.maxRounds) return;
     }
 }
@@ -207,38 +210,46 @@ void menuStart_Click(GameContext& ctx) {
     ctx.SetStatus("");
     while (NeedsName(ctx.settings.PlayerNames[0]) && !state.GameAbort)
         ctx.host.ShowMessage(ctx.Text(808), ctx.Text(809), MsgNameEntry);
-    ShowPlayerNames(ctx);
     if (state.GameAbort) {
         // Esc in the name question, or the window closing meanwhile: no game runs, so nothing
         // should ask before closing.
         state.GameRunning = false;
-    } else {
-        BeginGame(ctx);
-        PlayGame(ctx);
+        return;
     }
-    if (state.QuitAfterGame) ctx.host.UnloadMainWindow();
+    ShowPlayerNames(ctx);
+    if (BeginGame(ctx) == Flow::Go) PlayGame(ctx);
 }
 
-void menuEnd_Click(GameContext& ctx) {
+void StopGame(GameContext& ctx) {
     StopLastTurnFlash(ctx);
     ctx.state.GameAbort = true;
-    ctx.host.PlayMenuSound();
     SetPace(ctx, FastTickMs);
+}
+
+void ClearTableAfterGame(GameContext& ctx) {
     TableModel& t = ctx.table;
+    // Hidden things are cleared too (markers, counters, scores, the button's caption), so that
+    // every game begins from the same table as the first of the run.
     for (std::size_t s = 0; s < SeatCount; ++s) {
-        t.imgAction[s].visible = false;
+        t.imgAction[s] = ActionMarker{};
         t.Label3[s].visible = false;
-        t.Label4[s].visible = false;
-        t.Label5[s].visible = false;
+        t.Label4[s] = Label{};
+        t.Label5[s] = Label{};
     }
     t.Image1.fill(false);
     t.DeadCoinCross = true;
-    t.Command1.visible = false;
+    t.Command1 = Button{false, true, ctx.Text(42)};
     t.Command2.visible = false;
     SetMenusForGame(ctx, false);
     ctx.SetStatus(ctx.Text(1));
     ResetTable(ctx);
     ctx.state.GameRunning = false;
+}
+
+void menuEnd_Click(GameContext& ctx) {
+    StopGame(ctx);
+    ctx.host.PlayMenuSound();
+    ClearTableAfterGame(ctx);
 }
 
 } // namespace trinka

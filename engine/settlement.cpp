@@ -56,7 +56,7 @@ void TrinkaScore(GameContext& ctx, const std::array<std::int16_t, SeatCount>& va
     if (ctx.observer) ctx.observer->OnLost(losers.View());
 }
 
-void LowestHandLoses(GameContext& ctx, const std::array<std::int16_t, SeatCount>& values) {
+Flow LowestHandLoses(GameContext& ctx, const std::array<std::int16_t, SeatCount>& values) {
     GameState& state = ctx.state;
     std::int16_t lowest = 320; // above every hand
     for (std::size_t s = 0; s < SeatCount; ++s)
@@ -90,10 +90,11 @@ void LowestHandLoses(GameContext& ctx, const std::array<std::int16_t, SeatCount>
                 text = ctx.Text(14) + "\n" + names + ctx.Text(15) + score;
         }
     }
-    if (!state.HumanOut && ctx.Shows()) ctx.Notify(text, ctx.Text(16), MsgPlain);
+    if (state.HumanOut || !ctx.Shows()) return Flow::Go;
+    return ctx.Notify(text, ctx.Text(16), MsgPlain);
 }
 
-void CoinsRunOut(GameContext& ctx) {
+Flow CoinsRunOut(GameContext& ctx) {
     GameState& state = ctx.state;
     SeatList out;
     for (std::size_t s = 0; s < SeatCount; ++s) {
@@ -103,9 +104,9 @@ void CoinsRunOut(GameContext& ctx) {
             // The dead man's coin goes to the first seat in seat order; later seats go out.
             state.DeadCoinGone = true;
             if (ctx.observer) ctx.observer->OnDeadCoin(seat);
-            if (ctx.Shows())
-                ctx.Notify(ctx.SeatName(seat) + " " + ctx.Text(24) + "\n\n" + ctx.Text(25), ctx.Text(26),
-                           MsgPlain);
+            if (ctx.Shows() && ctx.Notify(ctx.SeatName(seat) + " " + ctx.Text(24) + "\n\n" + ctx.Text(25),
+                                          ctx.Text(26), MsgPlain) == Flow::Stopped)
+                return Flow::Stopped;
             ctx.table.DeadCoinCross = true;
             ctx.table.Image1[DeadMansCoinImage] = false;
             state.CoinsLost[s] = 3;
@@ -117,34 +118,35 @@ void CoinsRunOut(GameContext& ctx) {
         }
         ctx.host.Changed();
     }
-    if (out.count == 0) return;
+    if (out.count == 0) return Flow::Go;
     if (ctx.observer) ctx.observer->OnOut(out.View());
-    if (!ctx.Shows()) return;
+    if (!ctx.Shows()) return Flow::Go;
     const std::string names = NamesWithLineFeeds(ctx, out);
     if (out.count == 1)
-        ctx.Notify(names.substr(0, names.size() - 1) + " " + ctx.Text(27), ctx.Text(28), MsgOut);
-    else
-        ctx.Notify(ctx.Text(29) + "\n" + names, ctx.Text(30), MsgOut);
+        return ctx.Notify(names.substr(0, names.size() - 1) + " " + ctx.Text(27), ctx.Text(28), MsgOut);
+    return ctx.Notify(ctx.Text(29) + "\n" + names, ctx.Text(30), MsgOut);
 }
 
-void EnterHighScore(GameContext& ctx, int winner) {
+Flow EnterHighScore(GameContext& ctx, int winner) {
     const GameSettings& settings = ctx.settings;
-    if (settings.InfiniteRounds || settings.PlayerCount != 7 || settings.OpenCards) return;
+    if (settings.InfiniteRounds || settings.PlayerCount != 7 || settings.OpenCards) return Flow::Go;
     const long rounds = ctx.state.RoundNo;
     const int coins = StartCoins - ctx.state.CoinsLost[static_cast<std::size_t>(winner)];
     const auto position = HighScorePosition(settings, rounds, coins);
-    if (!position) return;
+    if (!position) return Flow::Go;
     auto& rows = ctx.settings.HighScores;
     std::move_backward(rows.begin() + *position, rows.end() - 1, rows.end());
     rows[static_cast<std::size_t>(*position)] = {ctx.SeatName(winner), winner == HumanSeat ? "H" : "C",
                                                  std::to_string(rounds), std::to_string(coins)};
     ctx.Save();
-    if (ctx.Shows())
-        ctx.Notify(ctx.SeatName(winner) + " " + ctx.Text(35) + NumberInText(*position + 1), ctx.Text(36),
-                   MsgHighScore);
+    if (!ctx.Shows()) return Flow::Go;
+    return ctx.Notify(ctx.SeatName(winner) + " " + ctx.Text(35) + NumberInText(*position + 1), ctx.Text(36),
+                      MsgHighScore);
 }
 
-SettlementResult EndGame(GameContext& ctx) {
+// The game's last notice, then End Game; a stop during the notice leaves the reset to whoever stopped it.
+SettlementResult EndGame(GameContext& ctx, Flow lastNotice) {
+    if (lastNotice == Flow::Stopped) return SettlementResult::Stopped;
     menuEnd_Click(ctx);
     return SettlementResult::GameOver;
 }
@@ -174,14 +176,14 @@ SettlementResult SettleRound(GameContext& ctx) {
     const auto values = ShowAllHands(ctx);
     if (values[static_cast<std::size_t>(state.CurrentSeat)] == TrinkaValue && ctx.settings.TrinkaScore)
         TrinkaScore(ctx, values);
-    else
-        LowestHandLoses(ctx, values);
+    else if (LowestHandLoses(ctx, values) == Flow::Stopped)
+        return SettlementResult::Stopped;
 
     ShowCoins(ctx);
     for (Label& score : ctx.table.Label5)
         score.visible = false;
     ctx.host.Changed();
-    if (!ctx.settings.InfiniteRounds) CoinsRunOut(ctx);
+    if (!ctx.settings.InfiniteRounds && CoinsRunOut(ctx) == Flow::Stopped) return SettlementResult::Stopped;
 
     int active = 0;
     int winner = -1;
@@ -193,20 +195,22 @@ SettlementResult SettleRound(GameContext& ctx) {
     }
     if (active == 0) {
         if (ctx.observer) ctx.observer->OnNoWinner();
-        if (ctx.Shows()) ctx.Notify(ctx.Text(31), ctx.Text(1), MsgPlain);
-        return EndGame(ctx);
+        return EndGame(ctx, ctx.Shows() ? ctx.Notify(ctx.Text(31), ctx.Text(1), MsgPlain) : Flow::Go);
     }
     if (active == 1) {
         if (ctx.observer) ctx.observer->OnWinner(winner);
-        if (ctx.Shows()) ctx.Notify(ctx.Text(32) + " " + ctx.SeatName(winner), ctx.Text(1), MsgWinner);
-        EnterHighScore(ctx, winner);
-        return EndGame(ctx);
+        if (ctx.Shows() &&
+            ctx.Notify(ctx.Text(32) + " " + ctx.SeatName(winner), ctx.Text(1), MsgWinner) == Flow::Stopped)
+            return SettlementResult::Stopped;
+        return EndGame(ctx, EnterHighScore(ctx, winner));
     }
 
     for (std::size_t s = 0; s < SeatCount; ++s) {
         if (state.CoinsLost[s] > LostCounterLimit) {
             if (ctx.observer) ctx.observer->OnLostCountersReset();
-            if (ctx.Shows()) ctx.Notify(ctx.Text(37) + "\n\n" + ctx.Text(38), "Trinka", MsgPlain);
+            if (ctx.Shows() &&
+                ctx.Notify(ctx.Text(37) + "\n\n" + ctx.Text(38), "Trinka", MsgPlain) == Flow::Stopped)
+                return SettlementResult::Stopped;
             ResetLostCounters(state);
             break;
         }
@@ -214,8 +218,7 @@ SettlementResult SettleRound(GameContext& ctx) {
     if (!state.SeatActive[HumanSeat]) {
         if (ctx.settings.StopWhenHumanOut) {
             if (ctx.observer) ctx.observer->OnStopped();
-            if (ctx.Shows()) ctx.Notify(ctx.Text(1), "Trinka", MsgPlain);
-            return EndGame(ctx);
+            return EndGame(ctx, ctx.Shows() ? ctx.Notify(ctx.Text(1), "Trinka", MsgPlain) : Flow::Go);
         }
         SetPace(ctx, FastTickMs);
         state.HumanOut = true;

@@ -6,7 +6,8 @@
 
 namespace trinka {
 
-enum class SettlementResult { NextRound, GameOver };
+/// Stopped: End Game or closing came during one of the settlement's notices.
+enum class SettlementResult { NextRound, GameOver, Stopped };
 
 /// Settles a finished round: shows the hands, takes coins from the losers, hands out the dead
 /// man's coin, puts players out, and ends the game (with a winner and perhaps a high score)

@@ -26,22 +26,26 @@ struct Sprite {
     std::int16_t picture = PictureBlankPlace;
     std::int16_t dx = 0;
     std::int16_t dy = 0;
+    bool operator==(const Sprite&) const = default;
 };
 
 struct Label {
     bool visible = false;
     std::string caption;
+    bool operator==(const Label&) const = default;
 };
 
 struct Button {
     bool visible = false;
     bool enabled = true;
     std::string caption;
+    bool operator==(const Button&) const = default;
 };
 
 struct ActionMarker {
     bool visible = false;
     Marker picture = Marker::None;
+    bool operator==(const ActionMarker&) const = default;
 };
 
 /// What the main window shows: every control the game sets, held as plain data, so that the
@@ -76,6 +80,8 @@ struct TableModel {
     bool menuStartEnabled = true;
     bool menuEndEnabled = false;
     bool menuCustomizeEnabled = true;
+
+    bool operator==(const TableModel&) const = default;
 };
 
 } // namespace trinka

@@ -32,65 +32,78 @@ void BlindSwap(GameContext& ctx, int seat) {
     }
 }
 
-void Swap(GameContext& ctx, int seat) {
+Flow Swap(GameContext& ctx, int seat) {
     BlindSwap(ctx, seat);
     UncoverTable(ctx);
     ShowMarker(ctx, seat, Marker::Swapped);
     GameState& state = ctx.state;
-    if (state.KnockSeat != -1) return;
+    if (state.KnockSeat != -1) return Flow::Go;
     state.KnockSeat = static_cast<std::int16_t>(seat);
-    if (!state.HumanOut && !ctx.settings.HideKnockSwap && ctx.Shows())
-        ctx.Notify(ctx.SeatName(seat) + " " + ctx.Text(18) + "\n\n" + ctx.Text(19), ctx.Text(20), MsgSwap);
+    if (state.HumanOut || ctx.settings.HideKnockSwap || !ctx.Shows()) return Flow::Go;
+    return ctx.Notify(ctx.SeatName(seat) + " " + ctx.Text(18) + "\n\n" + ctx.Text(19), ctx.Text(20), MsgSwap);
 }
 
-void Knock(GameContext& ctx, int seat) {
+Flow Knock(GameContext& ctx, int seat) {
     // After somebody else's knock the marker only says that this seat stands.
     ShowMarker(ctx, seat, Marker::Knocked);
     GameState& state = ctx.state;
-    if (state.KnockSeat != -1) return;
-    if (!state.HumanOut && !ctx.settings.HideKnockSwap && ctx.Shows())
-        ctx.Notify(ctx.SeatName(seat) + " " + ctx.Text(21) + "\n\n" + ctx.Text(19), ctx.Text(22), MsgKnock);
+    if (state.KnockSeat != -1) return Flow::Go;
+    if (!state.HumanOut && !ctx.settings.HideKnockSwap && ctx.Shows() &&
+        ctx.Notify(ctx.SeatName(seat) + " " + ctx.Text(21) + "\n\n" + ctx.Text(19), ctx.Text(22), MsgKnock) ==
+            Flow::Stopped)
+        return Flow::Stopped;
     state.KnockSeat = static_cast<std::int16_t>(seat);
+    return Flow::Go;
 }
 
-// Exchange and draw lift the pictures involved for one tick, so the player sees the move.
-// When the game is being stopped the data still change, but nothing is shown and nobody waits.
-void Exchange(GameContext& ctx, int seat, int bi, int bj) {
+// Exchange and draw lift the pictures involved for one tick, so the player sees the move. The
+// lift is a place, not a move: a stop in the pause leaves it to the reset, never half undone.
+Flow Exchange(GameContext& ctx, int seat, int bi, int bj) {
     Sprite& hand = ctx.table.Player[Slot(seat, bi)];
     Sprite& table = ctx.table.Main[static_cast<std::size_t>(bj)];
-    hand.dy -= LiftTwips;
-    table.dy -= LiftTwips;
+    hand.dy = table.dy = -LiftTwips;
     ctx.host.Changed();
     std::swap(ctx.state.Hand[Slot(seat, bi)], ctx.state.TableCards[static_cast<std::size_t>(bj)]);
-    if (!ctx.state.GameAbort) {
-        if (ctx.settings.OpenCards) hand.picture = ctx.state.Hand[Slot(seat, bi)];
-        table.picture = ctx.state.TableCards[static_cast<std::size_t>(bj)];
-        WaitTick(ctx);
-    }
-    hand.dy += LiftTwips;
-    table.dy += LiftTwips;
+    if (ctx.settings.OpenCards) hand.picture = ctx.state.Hand[Slot(seat, bi)];
+    table.picture = ctx.state.TableCards[static_cast<std::size_t>(bj)];
+    if (WaitTick(ctx) == Flow::Stopped) return Flow::Stopped;
+    hand.dy = table.dy = 0;
     ctx.host.Changed();
+    return Flow::Go;
 }
 
-void Draw(GameContext& ctx, int seat, int bi) {
+Flow Draw(GameContext& ctx, int seat, int bi) {
     Sprite& hand = ctx.table.Player[Slot(seat, bi)];
-    hand.dy -= LiftTwips;
+    hand.dy = -LiftTwips;
     ctx.host.Changed();
     GameState& state = ctx.state;
     ++state.DeckPos;
     // The replaced card leaves the game for this round.
     state.Hand[Slot(seat, bi)] = state.Deck[static_cast<std::size_t>(state.DeckPos)];
-    if (!state.GameAbort) {
-        if (ctx.settings.OpenCards) hand.picture = state.Hand[Slot(seat, bi)];
-        WaitTick(ctx);
-    }
-    hand.dy += LiftTwips;
+    if (ctx.settings.OpenCards) hand.picture = state.Hand[Slot(seat, bi)];
+    if (WaitTick(ctx) == Flow::Stopped) return Flow::Stopped;
+    hand.dy = 0;
     ctx.host.Changed();
+    return Flow::Go;
+}
+
+Flow Carry(GameContext& ctx, int seat, const Move& move) {
+    switch (move.action) {
+    case Action::Knock:
+        return Knock(ctx, seat);
+    case Action::Swap:
+        return Swap(ctx, seat);
+    case Action::Exchange:
+        return Exchange(ctx, seat, move.bi, move.bj);
+    case Action::Draw:
+        return Draw(ctx, seat, move.bi);
+    }
+    return Flow::Go;
 }
 
 } // namespace
 
-void ComputerTurn(GameContext& ctx) {
+Flow ComputerTurn(GameContext& ctx) {
     GameState& state = ctx.state;
     const int seat = state.CurrentSeat;
     ShowStatus(ctx, seat, 40);
@@ -99,37 +112,20 @@ void ComputerTurn(GameContext& ctx) {
         if (WantsBlindSwap(state, ctx.settings, seat)) {
             BlindSwap(ctx, seat);
             if (ctx.observer) ctx.observer->OnBlindSwap(seat);
-            if (HandValue(state, ctx.settings, seat) == TrinkaValue) {
-                // The round ends here, with the table still covered and FirstTurn still set.
-                CheckTrinka(ctx, seat, !state.HumanOut);
-                return;
-            }
+            // A 31 ends the round here, with the table still covered and FirstTurn still set.
+            if (HandValue(state, ctx.settings, seat) == TrinkaValue) return CheckTrinka(ctx, seat, !state.HumanOut);
         }
         UncoverTable(ctx);
         state.FirstTurn = false;
     }
 
-    WaitTick(ctx);
+    if (WaitTick(ctx) == Flow::Stopped) return Flow::Stopped;
     const Evaluation e = Evaluate(state, ctx.settings, seat);
     // The threshold reuses the shuffle's last random value, so every seat tests the same one this round.
     const Move move = Decide(state, ctx.settings, seat, e, KnockThreshold(ctx.rng.Last()));
     if (ctx.observer) ctx.observer->OnTurn(seat, move.action, move.bi, move.bj);
-
-    switch (move.action) {
-    case Action::Knock:
-        Knock(ctx, seat);
-        break;
-    case Action::Swap:
-        Swap(ctx, seat);
-        break;
-    case Action::Exchange:
-        Exchange(ctx, seat, move.bi, move.bj);
-        break;
-    case Action::Draw:
-        Draw(ctx, seat, move.bi);
-        break;
-    }
-    CheckTrinka(ctx, seat, !state.HumanOut);
+    if (Carry(ctx, seat, move) == Flow::Stopped) return Flow::Stopped;
+    return CheckTrinka(ctx, seat, !state.HumanOut);
 }
 
 } // namespace trinka

@@ -6,6 +6,6 @@ namespace trinka {
 
 /// Plays one turn for the computer seat in CurrentSeat: decides on the game state, then
 /// carries the move out on the table with its pauses and announcements.
-void ComputerTurn(GameContext& ctx);
+Flow ComputerTurn(GameContext& ctx);
 
 } // namespace trinka

@@ -30,7 +30,7 @@ void ClearClicks(GameState& state) {
 }
 
 bool AnyInput(const GameState& s) {
-    return s.GameAbort || s.KeepClicked || s.SwapClicked || s.ClickedPlayerCard != -1 ||
+    return s.KeepClicked || s.SwapClicked || s.ClickedPlayerCard != -1 ||
            s.ClickedTableCard != -1 || s.StackClicked;
 }
 
@@ -41,20 +41,20 @@ void ShowButtons(GameContext& ctx, bool visible) {
 }
 
 /// Sleeps until something was clicked (or the game stops); the caller sorts out what counts.
-void WaitForInput(GameContext& ctx) {
+Flow WaitForInput(GameContext& ctx) {
     GameState& state = ctx.state;
-    ctx.host.RunEventsUntil([&state] { return AnyInput(state); });
+    return ctx.WaitUntil([&state] { return AnyInput(state); });
 }
 
 void ShowOwnCard(GameContext& ctx, int pos) {
     ctx.table.Player[static_cast<std::size_t>(pos)].picture = ctx.state.Hand[static_cast<std::size_t>(pos)];
 }
 
+// The selected card sits up and to the left of its place; set as a place, so that no path can
+// leave it shifted twice or not at all.
 void Select(GameContext& ctx, int sel, bool on) {
     Sprite& card = ctx.table.Player[static_cast<std::size_t>(sel)];
-    const auto shift = static_cast<std::int16_t>(on ? -SelectShiftTwips : SelectShiftTwips);
-    card.dx = static_cast<std::int16_t>(card.dx + shift);
-    card.dy = static_cast<std::int16_t>(card.dy + shift);
+    card.dx = card.dy = on ? static_cast<std::int16_t>(-SelectShiftTwips) : std::int16_t{0};
     ctx.table.Shadow[static_cast<std::size_t>(sel)] = on;
     ctx.host.Changed();
 }
@@ -84,8 +84,8 @@ void NoteKnock(GameContext& ctx) {
     if (ctx.observer) ctx.observer->OnTurn(HumanSeat, Action::Knock, 0, 0);
 }
 
-/// Keep or swap blind on the first turn. False when the game was stopped meanwhile.
-bool FirstTurnChoice(GameContext& ctx) {
+/// Keep or swap blind on the first turn.
+Flow FirstTurnChoice(GameContext& ctx) {
     GameState& state = ctx.state;
     state.FirstTurn = false;
     Prompt(ctx, 41);
@@ -95,8 +95,7 @@ bool FirstTurnChoice(GameContext& ctx) {
     state.SwapClicked = false;
     ShowButtons(ctx, true);
     for (;;) {
-        WaitForInput(ctx);
-        if (state.GameAbort) return false;
+        if (WaitForInput(ctx) == Flow::Stopped) return Flow::Stopped;
         if (state.KeepClicked || state.SwapClicked) break;
         ClearClicks(state); // only Keep or Swap count here
     }
@@ -104,16 +103,14 @@ bool FirstTurnChoice(GameContext& ctx) {
     if (state.SwapClicked) {
         TakeTableCards(ctx);
         if (ctx.observer) ctx.observer->OnBlindSwap(HumanSeat);
-        if (HandValue(state, ctx.settings, HumanSeat) == TrinkaValue) return true; // the table stays covered
+        if (HandValue(state, ctx.settings, HumanSeat) == TrinkaValue) return Flow::Go; // the table stays covered
     }
     UncoverTable(ctx);
-    return true;
+    return Flow::Go;
 }
 
-enum class Outcome { Done, Aborted };
-
 /// With an own card selected: take a table card, draw, choose another card, knock or swap.
-Outcome CardSelected(GameContext& ctx, int sel) {
+Flow CardSelected(GameContext& ctx, int sel) {
     GameState& state = ctx.state;
     for (;;) {
         Select(ctx, sel, true);
@@ -122,11 +119,11 @@ Outcome CardSelected(GameContext& ctx, int sel) {
         ShowButtons(ctx, true);
         int next = -1;
         for (;;) {
-            WaitForInput(ctx);
+            if (WaitForInput(ctx) == Flow::Stopped) return Flow::Stopped;
             const int table = state.ClickedTableCard;
             const int own = state.ClickedPlayerCard;
             const bool knock = state.KeepClicked && ctx.table.Command1.enabled;
-            if (IsOwnCard(table) || state.GameAbort || IsOwnCard(own) ||
+            if (IsOwnCard(table) || IsOwnCard(own) ||
                 (state.StackClicked && DrawPileAvailable(state, ctx.settings)) || knock ||
                 state.SwapClicked) {
                 ShowButtons(ctx, false);
@@ -138,8 +135,6 @@ Outcome CardSelected(GameContext& ctx, int sel) {
                     ctx.table.Main[static_cast<std::size_t>(table)].picture =
                         state.TableCards[static_cast<std::size_t>(table)];
                     if (ctx.observer) ctx.observer->OnTurn(HumanSeat, Action::Exchange, sel, table);
-                } else if (state.GameAbort) {
-                    return Outcome::Aborted;
                 } else if (IsOwnCard(own)) {
                     next = own;
                     break;
@@ -156,7 +151,7 @@ Outcome CardSelected(GameContext& ctx, int sel) {
                     FullSwap(ctx);
                 }
                 ctx.host.Changed();
-                return Outcome::Done;
+                return Flow::Go;
             }
             ClearClicks(state); // an empty or unused pile, another seat's card: no click at all
         }
@@ -165,7 +160,7 @@ Outcome CardSelected(GameContext& ctx, int sel) {
 }
 
 /// Knock, swap, or choose a card to give away.
-Outcome ActionChoice(GameContext& ctx) {
+Flow ActionChoice(GameContext& ctx) {
     GameState& state = ctx.state;
     if (state.KnockSeat >= 0) {
         ctx.table.tmrFlash = true; // the human's last turn
@@ -178,8 +173,7 @@ Outcome ActionChoice(GameContext& ctx) {
     Prompt(ctx, mayKnock ? 44 : 45);
     ShowButtons(ctx, true);
     for (;;) {
-        WaitForInput(ctx);
-        if (state.GameAbort) return Outcome::Aborted;
+        if (WaitForInput(ctx) == Flow::Stopped) return Flow::Stopped;
         if ((state.KeepClicked && mayKnock) || state.SwapClicked || IsOwnCard(state.ClickedPlayerCard)) break;
         ClearClicks(state); // table cards and the pile mean nothing before a card is chosen
     }
@@ -188,28 +182,28 @@ Outcome ActionChoice(GameContext& ctx) {
     if (state.KeepClicked && mayKnock) {
         ShowMarker(ctx, HumanSeat, Marker::Knocked);
         NoteKnock(ctx);
-        return Outcome::Done;
+        return Flow::Go;
     }
     if (state.SwapClicked) {
         FullSwap(ctx);
-        return Outcome::Done;
+        return Flow::Go;
     }
     return CardSelected(ctx, state.ClickedPlayerCard);
 }
 
 } // namespace
 
-void HumanTurn(GameContext& ctx) {
+Flow HumanTurn(GameContext& ctx) {
     GameState& state = ctx.state;
     if (state.FirstTurn) {
-        if (!FirstTurnChoice(ctx)) return;
+        if (FirstTurnChoice(ctx) == Flow::Stopped) return Flow::Stopped;
         // A blind swap into 31 ends the turn at once.
         const bool trinka = HandValue(state, ctx.settings, HumanSeat) == TrinkaValue;
-        if (!trinka && ActionChoice(ctx) == Outcome::Aborted) return;
-    } else if (ActionChoice(ctx) == Outcome::Aborted) {
-        return;
+        if (!trinka && ActionChoice(ctx) == Flow::Stopped) return Flow::Stopped;
+    } else if (ActionChoice(ctx) == Flow::Stopped) {
+        return Flow::Stopped;
     }
-    CheckTrinka(ctx, HumanSeat, true);
+    return CheckTrinka(ctx, HumanSeat, true);
 }
 
 } // namespace trinka

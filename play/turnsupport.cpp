@@ -20,10 +20,13 @@ void UncoverTable(GameContext& ctx) {
     ctx.host.Changed();
 }
 
-void CheckTrinka(GameContext& ctx, int seat, bool announce) {
-    if (HandValue(ctx.state, ctx.settings, seat) != TrinkaValue) return;
-    if (announce && ctx.Shows()) ctx.Notify(ctx.SeatName(seat) + " " + ctx.Text(6), ctx.Text(7), MsgTrinka);
+Flow CheckTrinka(GameContext& ctx, int seat, bool announce) {
+    if (HandValue(ctx.state, ctx.settings, seat) != TrinkaValue) return Flow::Go;
+    if (announce && ctx.Shows() &&
+        ctx.Notify(ctx.SeatName(seat) + " " + ctx.Text(6), ctx.Text(7), MsgTrinka) == Flow::Stopped)
+        return Flow::Stopped;
     ctx.state.RoundOver = true;
+    return Flow::Go;
 }
 
 } // namespace trinka

@@ -16,6 +16,6 @@ void ShowMarker(GameContext& ctx, int seat, Marker marker);
 void UncoverTable(GameContext& ctx);
 
 /// After a move: a hand of 31 is announced and ends the round at once.
-void CheckTrinka(GameContext& ctx, int seat, bool announce);
+Flow CheckTrinka(GameContext& ctx, int seat, bool announce);
 
 } // namespace trinka

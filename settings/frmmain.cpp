@@ -29,7 +29,8 @@ constexpr int FlashIntervalMs = 500;
 const char* const SoundFile = "trinka.dll";
 } // namespace
 
-frmMain::frmMain() : m_ctx{m_settings, m_state, m_model, *this, m_rng}, m_help(QDir::currentPath()) {
+frmMain::frmMain(std::optional<std::uint64_t> seed)
+    : m_seed(seed), m_session(*this), m_help(QDir::currentPath()) {
     setObjectName("frmMain");
     m_view = new TableWidget(m_model, m_state, m_cards, this);
     setCentralWidget(m_view);
@@ -50,7 +51,8 @@ void frmMain::Form_Load() {
     // The cards start drawing now, on a helper, while the window is put together; the loading
     // window finishes them at the density the window then turns out to have.
     m_cards.BeginRender(devicePixelRatioF());
-    m_rng.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    m_session.Rng().Seed(m_seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())));
     setWindowTitle("Trinka");
     // The icon waits until the table is on screen.
     const auto setIcon = [this] { setWindowIcon(QIcon(artwork::AppIcon(64))); };
@@ -81,13 +83,13 @@ bool frmMain::Form_QueryUnload() {
 
 void frmMain::Form_Unload() {
     m_unloaded = true;
-    m_state.GameAbort = true; // a game loop still waiting inside Start Game gives up
+    // A game loop still waiting inside Start Game gives up, and closes the window once it has returned.
+    m_session.StopForClose();
     m_ctx.Save();
     cdtTerm();
     m_deck.reset();
     m_help.Unload();
     if (m_msg) m_msg->Unload();
-    m_state.QuitAfterGame = true;
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -98,9 +100,9 @@ void frmMain::closeEvent(QCloseEvent* event) {
         }
         Form_Unload();
     }
-    // While Start Game is still on the stack the window stays; the game loop unwinds first and
-    // then closes it again, so nothing it uses goes away under it.
-    if (m_gameDepth > 0)
+    // While Start Game is still on the stack the window stays, so nothing the game uses goes
+    // away under it; the session closes it again once the game has unwound.
+    if (m_session.GameOnStack())
         event->ignore();
     else
         event->accept();
@@ -162,13 +164,11 @@ QString frmMain::Text(int id) const {
 }
 
 void frmMain::menuStart_Click() {
-    ++m_gameDepth;
-    trinka::menuStart_Click(m_ctx);
-    --m_gameDepth;
+    m_session.StartGame();
 }
 
 void frmMain::menuEnd_Click() {
-    trinka::menuEnd_Click(m_ctx);
+    m_session.EndGame();
 }
 
 } // namespace trinka

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/gamecontext.h"
+#include "engine/gamesession.h"
 #include "engine/host.h"
 #include "ui/cardpictures.h"
 #include "ui/frmmsg.h"
@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -26,7 +28,8 @@ class frmMain : public QMainWindow, public TableHost {
     Q_OBJECT
 
   public:
-    frmMain();
+    /// `seed` fixes the shuffles of the run; without it they follow the clock.
+    explicit frmMain(std::optional<std::uint64_t> seed = std::nullopt);
     ~frmMain() override;
 
     // The window behind the table.
@@ -38,14 +41,6 @@ class frmMain : public QMainWindow, public TableHost {
     void ReportSaveFailure() override;
     void UnloadMainWindow() override;
 
-    // Reached by the tests, which drive the window as a player would.
-    GameSettings& Settings() { return m_settings; }
-    GameState& State() { return m_state; }
-    TableModel& Model() { return m_model; }
-    GameContext& Context() { return m_ctx; }
-    TableWidget* Table() const { return m_view; }
-    frmMsg* CurrentMessage() const { return m_msg; }
-    HelpOpener& Help() { return m_help; }
     QAction* MenuAction(const char* objectName) const;
     QMenu* Menu(const char* objectName) const;
 
@@ -71,11 +66,13 @@ class frmMain : public QMainWindow, public TableHost {
     void menuGameHelp_Click();
     void menuAboutTrinka_Click();
 
-    GameSettings m_settings;
-    GameState m_state;
-    TableModel m_model;
-    Random m_rng;
-    GameContext m_ctx;
+    std::optional<std::uint64_t> m_seed;
+    GameSession m_session;
+    // Short names for the session's parts, which the window reads and writes throughout.
+    GameSettings& m_settings = m_session.Settings();
+    GameState& m_state = m_session.State();
+    TableModel& m_model = m_session.Table();
+    GameContext& m_ctx = m_session.Context();
     CardPictureStore m_cards;
     HelpOpener m_help;
     QString m_startDir;
@@ -100,7 +97,6 @@ class frmMain : public QMainWindow, public TableHost {
     QAction* m_menuAboutTrinka = nullptr;
     std::array<QAction*, 8> m_mnuLang{};
 
-    int m_gameDepth = 0; ///< Start Game frames on the stack; closing waits for them to unwind
     bool m_unloaded = false;
 };
 

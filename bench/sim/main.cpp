@@ -2,9 +2,8 @@
 // computer, with no pauses and no messages. Prints its speed, or with --transcript one line
 // per event for an independent checker.
 
-#include "engine/gamecontext.h"
+#include "engine/gamesession.h"
 #include "engine/pace.h"
-#include "engine/roundloop.h"
 #include "engine/tableview.h"
 #include "transcript.h"
 
@@ -19,12 +18,12 @@ namespace {
 
 class SimHost : public TableHost {
   public:
-    SimHost(GameState& state, TableModel& table) : m_state(state), m_table(table) {}
+    void Attach(GameSession& session) { m_session = &session; }
     void Changed() override {}
     void ShowMessage(const std::string&, const std::string&, int) override {}
     // Nobody waits: a pending pace tick arrives at once.
     void RunEventsUntil(const std::function<bool()>&) override {
-        if (m_table.Timer2) Timer2_Timer(m_state);
+        if (m_session->Table().Timer2) Timer2_Timer(m_session->State());
     }
     void ProcessPendingEvents() override {}
     void PlayMenuSound() override {}
@@ -33,8 +32,7 @@ class SimHost : public TableHost {
     bool Presents() const override { return false; }
 
   private:
-    GameState& m_state;
-    TableModel& m_table;
+    GameSession* m_session = nullptr;
 };
 
 struct Options {
@@ -122,16 +120,17 @@ Options Parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     using namespace trinka;
-    Options options = Parse(argc, argv);
-    GameState state;
-    TableModel table;
-    SimHost host(state, table);
-    Random rng(options.seed);
+    const Options options = Parse(argc, argv);
+    SimHost host;
+    GameSession session(host, options.seed);
+    host.Attach(session);
+    session.Settings() = options.settings;
+    const GameState& state = session.State();
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
     Transcript transcript(stdout);
 
-    GameContext ctx{options.settings, state, table, host, rng};
+    GameContext& ctx = session.Context();
     ctx.settingsFile.clear(); // a simulated high score must not touch anybody's settings file
     ctx.computerPlaysHumanSeat = true;
     if (options.settings.InfiniteRounds) ctx.maxRounds = static_cast<std::int32_t>(options.rounds);
@@ -142,9 +141,9 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     for (long game = 1; game <= options.games; ++game) {
         if (options.transcript) transcript.BeginGame(game, options.players);
-        menuStart_Click(ctx);
+        session.StartGame();
         rounds += state.RoundNo;
-        if (state.GameRunning) menuEnd_Click(ctx); // an endless game stopped at its round cap
+        if (state.GameRunning) session.EndGame(); // an endless game stopped at its round cap
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!options.transcript) {

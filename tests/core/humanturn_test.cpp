@@ -160,14 +160,17 @@ TEST_F(HumanTurnTest, LastTurnFlashesUntilTheFirstClick) {
     EXPECT_EQ(s.Hand[0], C(4, 2));
 }
 
+// The stopped turn leaves the table as the stop found it; the reset after the game clears it.
 TEST_F(HumanTurnTest, EndGameDuringAWaitReturnsAtOnce) {
     t.Click(OwnCard(2));
     t.Click([](GameState& st) { st.GameAbort = true; });
     const auto hand = s.Hand;
-    HumanTurn(t.ctx);
+    EXPECT_EQ(HumanTurn(t.ctx), Flow::Stopped);
     EXPECT_EQ(s.Hand, hand);
-    EXPECT_FALSE(t.model.Shadow[2]);
-    EXPECT_EQ(t.model.Player[2].dy, 0);
+    EXPECT_TRUE(t.model.Shadow[2]);
+    EXPECT_EQ(t.model.Player[2].dx, -80);
+    EXPECT_EQ(t.model.Player[2].dy, -80);
+    EXPECT_TRUE(t.model.Command1.visible);
     EXPECT_FALSE(s.RoundOver);
 }
 

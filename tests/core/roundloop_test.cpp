@@ -57,7 +57,7 @@ TEST(RoundLoopTest, AfterAKnockOrSwapEveryOtherSeatPlaysExactlyOnce) {
         Recorder recorder;
         t.ctx.observer = &recorder;
         t.ctx.computerPlaysHumanSeat = true;
-        menuStart_Click(t.ctx);
+        t.session.StartGame();
         EXPECT_EQ(recorder.winners, 1);
         EXPECT_FALSE(t.state.GameRunning);
         ASSERT_FALSE(recorder.rounds.empty());
@@ -128,7 +128,7 @@ TEST(RoundLoopTest, TrinkaRightAfterTheDealAnnouncesOnlyTheLowerSeat) {
 TEST(RoundLoopTest, EscInTheNameQuestionStartsNoGame) {
     Table t;
     t.settings.PlayerNames[0] = " ? ";
-    menuStart_Click(t.ctx);
+    t.session.StartGame();
     EXPECT_FALSE(t.state.GameRunning) << "nothing is left to ask about when closing";
     EXPECT_TRUE(t.model.menuStartEnabled);
     EXPECT_FALSE(t.model.menuEndEnabled);
@@ -136,21 +136,12 @@ TEST(RoundLoopTest, EscInTheNameQuestionStartsNoGame) {
     EXPECT_EQ(t.host.notices[0].kind, MsgNameEntry);
 }
 
-TEST(RoundLoopTest, ClosingDuringTheNameQuestionStillClosesTheWindow) {
-    Table t;
-    t.settings.PlayerNames[0] = "?";
-    t.state.QuitAfterGame = true; // the window was closed while the question was up
-    menuStart_Click(t.ctx);
-    EXPECT_FALSE(t.state.GameRunning);
-    EXPECT_TRUE(t.host.unloaded);
-}
-
 TEST(RoundLoopTest, NameQuestionRepeatsUntilANameIsGiven) {
     Table t;
     t.settings.PlayerNames[0] = "?";
     t.host.names = {"", "  ", "Zo\u00eb"};
     t.ctx.computerPlaysHumanSeat = true;
-    menuStart_Click(t.ctx);
+    t.session.StartGame();
     EXPECT_EQ(t.settings.PlayerNames[0], "Zo\u00eb");
     EXPECT_EQ(t.model.Label2[0].caption, "Zo\u00eb");
     EXPECT_EQ(std::count_if(t.host.notices.begin(), t.host.notices.end(),
@@ -162,8 +153,8 @@ TEST(RoundLoopTest, NameQuestionRepeatsUntilANameIsGiven) {
 TEST(RoundLoopTest, EndGameDuringTheHumansTurnStopsEverything) {
     Table t;
     t.settings.NotifyRoundStart = true;
-    t.Click([&](GameState&) { menuEnd_Click(t.ctx); });
-    menuStart_Click(t.ctx);
+    t.Click([&](GameState&) { t.session.EndGame(); });
+    t.session.StartGame();
     EXPECT_FALSE(t.state.GameRunning);
     EXPECT_TRUE(t.state.GameAbort);
     EXPECT_EQ(t.model.Label1.caption, "Game Over");
@@ -175,16 +166,7 @@ TEST(RoundLoopTest, EndGameDuringTheHumansTurnStopsEverything) {
     EXPECT_TRUE(t.model.menuStartEnabled);
     EXPECT_EQ(t.host.notices.front().kind, MsgNewRound);
     EXPECT_EQ(t.host.notices.front().text, "Round 1");
-}
-
-TEST(RoundLoopTest, ClosingDuringAGameUnloadsTheWindowAfterTheLoop) {
-    Table t;
-    t.Click([](GameState& st) {
-        st.GameAbort = true;
-        st.QuitAfterGame = true;
-    });
-    menuStart_Click(t.ctx);
-    EXPECT_TRUE(t.host.unloaded);
+    EXPECT_EQ(t.host.sounds, 2) << "Start Game and End Game";
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/gamecontext.h"
+#include "engine/gamesession.h"
 #include "engine/pace.h"
 #include "engine/tableview.h"
 
@@ -21,8 +21,11 @@ struct Notice {
 /// click takes the next scripted click. An empty script ends the game, so no test can hang.
 class ScriptedHost : public TableHost {
   public:
-    ScriptedHost(GameSettings& settings, GameState& state, TableModel& table)
-        : m_settings(settings), m_state(state), m_table(table) {}
+    void Attach(GameSession& session) {
+        m_settings = &session.Settings();
+        m_state = &session.State();
+        m_table = &session.Table();
+    }
 
     std::vector<Notice> notices;
     std::deque<std::function<void(GameState&)>> clicks;
@@ -38,27 +41,27 @@ class ScriptedHost : public TableHost {
         notices.push_back({text, title, kind});
         if (kind != MsgNameEntry) return;
         if (names.empty()) {
-            m_state.GameAbort = true;
+            m_state->GameAbort = true;
         } else {
-            m_settings.PlayerNames[0] = names.front();
+            m_settings->PlayerNames[0] = names.front();
             names.pop_front();
         }
     }
     void RunEventsUntil(const std::function<bool()>& done) override {
         while (!done()) {
-            if (m_table.Timer2) {
-                Timer2_Timer(m_state);
+            if (m_table->Timer2) {
+                Timer2_Timer(*m_state);
                 continue;
             }
             ++waitsForClick;
             if (clicks.empty()) {
                 ranOutOfClicks = true;
-                m_state.GameAbort = true;
+                m_state->GameAbort = true;
                 return;
             }
             auto click = std::move(clicks.front());
             clicks.pop_front();
-            click(m_state);
+            click(*m_state);
         }
     }
     void ProcessPendingEvents() override {}
@@ -67,21 +70,23 @@ class ScriptedHost : public TableHost {
     void UnloadMainWindow() override { unloaded = true; }
 
   private:
-    GameSettings& m_settings;
-    GameState& m_state;
-    TableModel& m_table;
+    GameSettings* m_settings = nullptr;
+    GameState* m_state = nullptr;
+    TableModel* m_table = nullptr;
 };
 
-/// A settings record, game state, table and scripted window wired together.
+/// A game session played against the scripted window.
 struct Table {
-    GameSettings settings;
-    GameState state;
-    TableModel model;
-    ScriptedHost host{settings, state, model};
-    Random rng{7};
-    GameContext ctx{settings, state, model, host, rng};
+    ScriptedHost host;
+    GameSession session{host, 7};
+    GameSettings& settings = session.Settings();
+    GameState& state = session.State();
+    TableModel& model = session.Table();
+    Random& rng = session.Rng();
+    GameContext& ctx = session.Context();
 
     Table() {
+        host.Attach(session);
         settings.PlayerNames = {"Ann", "John", "Zorive", "Candy", "Lonnie", "Tess", "Pete"};
         ctx.settingsFile.clear();
         ResetTable(ctx);

@@ -7,9 +7,11 @@
 #include "settings/gamesettings.h"
 #include "settings/texts.h"
 #include "ui/artwork.h"
+#include "ui/inputblock.h"
 #include "ui/twips.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,7 +128,6 @@ frmMsg::frmMsg(GameSettings& settings, GameState& state, QWidget* mainWindow, QR
       imgI(new QLabel(this)), imgWinner(new QLabel(this)), imgTrinka(new QLabel(this)),
       txtName(new QLineEdit(this)), cmdOK(new QPushButton(this)), tmrMsg(new QTimer(this)) {
     setObjectName("frmMsg");
-    setWindowModality(Qt::ApplicationModal);
     setWindowTitle("Trinka");
 
     Label1->setObjectName("Label1");
@@ -180,7 +181,15 @@ frmMsg::frmMsg(GameSettings& settings, GameState& state, QWidget* mainWindow, QR
 
 void frmMsg::Show(const QString& text, const QString& title, int kind) {
     Load(text, title, kind);
-    exec();
+    // Modal for the player, not for the window system: closing the main window must still ask
+    // its question, and a real modal window would have that request dropped.
+    const InputBlock block(m_mainWindow, this);
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    show();
+    raise();
+    activateWindow();
+    loop.exec(QEventLoop::DialogExec);
 }
 
 void frmMsg::Unload() {
@@ -193,14 +202,12 @@ void frmMsg::Unload() {
 void frmMsg::done(int result) {
     tmrMsg->stop();
     m_dragging = false;
-    m_bodyPressed = false;
     QDialog::done(result);
 }
 
 void frmMsg::Load(const QString& text, const QString& title, int kind) {
     m_nameEntry = false;
     m_dragging = false;
-    m_bodyPressed = false;
     tmrMsg->stop();
 
     setFixedSize(Px(WindowWidth), Px(WindowHeight));
@@ -326,12 +333,12 @@ void frmMsg::keyPressEvent(QKeyEvent* event) {
     if (!HandleKey(event)) event->ignore();
 }
 
+// Only the header band takes a press, to drag the window; a press lower down does nothing, so
+// a player clicking fast through computer moves never closes a notice unseen.
 void frmMsg::mousePressEvent(QMouseEvent* event) {
     if (event->position().y() < Px(HeaderHeight)) {
         m_dragging = true;
         m_dragStart = event->globalPosition().toPoint() - pos();
-    } else {
-        m_bodyPressed = true;
     }
 }
 
@@ -339,11 +346,8 @@ void frmMsg::mouseMoveEvent(QMouseEvent* event) {
     if (m_dragging) move(event->globalPosition().toPoint() - m_dragStart);
 }
 
-void frmMsg::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = m_bodyPressed && rect().contains(event->position().toPoint());
+void frmMsg::mouseReleaseEvent(QMouseEvent*) {
     m_dragging = false;
-    m_bodyPressed = false;
-    if (click && !m_nameEntry) Continue();
 }
 
 void frmMsg::paintEvent(QPaintEvent*) {

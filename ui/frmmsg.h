@@ -69,7 +69,6 @@ class frmMsg : public QDialog {
 
     bool m_nameEntry = false;
     bool m_dragging = false;
-    bool m_bodyPressed = false;
     QPoint m_dragStart;
 };
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -17,11 +18,29 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <qpa/qwindowsysteminterface.h>
+
 #include <fstream>
 #include <memory>
 
 namespace trinka {
 namespace {
+
+// The window's parts, found as a player finds them: by what is on screen.
+TableWidget* TableOf(const frmMain& window) {
+    return window.findChild<TableWidget*>();
+}
+const TableModel& ModelOf(const frmMain& window) {
+    return TableOf(window)->Model();
+}
+frmMsg* OpenNotice(const frmMain& window) {
+    frmMsg* msg = window.findChild<frmMsg*>();
+    return msg && msg->isVisible() ? msg : nullptr;
+}
+// A close request as the window system sends it (the close box, or the desktop logging out).
+void RequestClose(QWidget& window) {
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window.windowHandle());
+}
 
 /// Each test runs the game in a fresh, empty working folder, as a first run would.
 class MainWindowTest : public ::testing::Test {
@@ -58,7 +77,7 @@ TEST_F(MainWindowTest, SeatsInPlayFollowThePlayerCount) {
     for (const Case& c : {Case{2, {0, 3}}, Case{4, {0, 1, 3, 5}}, Case{7, {0, 1, 2, 3, 4, 5, 6}}}) {
         WriteSettings([&](GameSettings& s) { s.PlayerCount = static_cast<std::int16_t>(c.players); });
         frmMain window;
-        const TableModel& m = window.Model();
+        const TableModel& m = ModelOf(window);
         for (int seat = 0; seat < SeatCount; ++seat) {
             const bool inPlay = std::find(c.seats.begin(), c.seats.end(), seat) != c.seats.end();
             const auto s = static_cast<std::size_t>(seat);
@@ -72,7 +91,7 @@ TEST_F(MainWindowTest, SeatsInPlayFollowThePlayerCount) {
             // A click on the top card of a seat reaches the handler only where cards lie.
             const auto at = layout::Player[3 * s + 2];
             const auto [hit, index] =
-                window.Table()->HitTest(QPoint(layout::Px(at.x) + 60, layout::Px(at.y) + 50));
+                TableOf(window)->HitTest(QPoint(layout::Px(at.x) + 60, layout::Px(at.y) + 50));
             EXPECT_EQ(hit == TableWidget::Hit::Player, inPlay);
             if (inPlay) {
                 EXPECT_EQ(index, 3 * seat + 2);
@@ -100,8 +119,8 @@ TEST_F(MainWindowTest, InstallLogChoosesGermanMenusAndNames) {
     std::ofstream("install.log") << "Setup log\r\n12345678901 DE installed\r\n";
     frmMain window;
     EXPECT_EQ(window.Menu("menuGame")->title(), "Spiel");
-    EXPECT_EQ(window.Model().Label2[3].caption, "Werner");
-    EXPECT_EQ(window.Model().Command1.caption, "Behalten");
+    EXPECT_EQ(ModelOf(window).Label2[3].caption, "Werner");
+    EXPECT_EQ(ModelOf(window).Command1.caption, "Behalten");
     EXPECT_TRUE(window.MenuAction("mnuLang_1")->isChecked());
 }
 
@@ -109,27 +128,13 @@ TEST_F(MainWindowTest, LanguageMenuRelabelsAndSaves) {
     frmMain window;
     window.MenuAction("mnuLang_3")->trigger();
     EXPECT_EQ(window.Menu("menuGame")->title(), "Spel");
-    EXPECT_EQ(window.Model().Command1.caption, "Houden");
-    EXPECT_EQ(window.Table()->Command1()->text(), "Houden");
+    EXPECT_EQ(ModelOf(window).Command1.caption, "Houden");
+    EXPECT_EQ(TableOf(window)->Command1()->text(), "Houden");
     EXPECT_TRUE(window.MenuAction("mnuLang_3")->isChecked());
     EXPECT_FALSE(window.MenuAction("mnuLang_0")->isChecked());
     EXPECT_FALSE(window.MenuAction("mnuLang_2")->isVisible());
     EXPECT_FALSE(window.MenuAction("mnuLang_6")->isVisible());
     EXPECT_EQ(DataLine().substr(19, 2), "03");
-}
-
-TEST_F(MainWindowTest, WaitTickReturnsAtOnceWhenTheGameIsStopped) {
-    frmMain window;
-    SetPace(window.Context(), 1700);
-    window.State().GameAbort = true;
-    WaitTick(window.Context());
-    EXPECT_FALSE(window.State().TimerTick);
-    EXPECT_FALSE(window.Model().Timer2);
-
-    window.State().GameAbort = false;
-    SetPace(window.Context(), 1);
-    WaitTick(window.Context());
-    EXPECT_TRUE(window.State().TimerTick) << "one tick of the pace timer ends the wait";
 }
 
 /// Plays like a patient human: keeps the first hand and swaps on every later turn, reading
@@ -143,40 +148,39 @@ TEST_F(MainWindowTest, WholeGamePlayedWithTheMouseEndsWithAWinnerAndAHighScore) 
         s.StopWhenHumanOut = false;
         s.PlayerNames[0] = "Tester";
     });
-    auto window = std::make_unique<frmMain>();
+    auto window = std::make_unique<frmMain>(20261213);
     window->show();
     QStringList seen; // the notices' texts, in order
     QTimer player;
     player.setInterval(5);
     QObject::connect(&player, &QTimer::timeout, [&] {
-        if (frmMsg* msg = window->CurrentMessage()) {
+        if (frmMsg* msg = OpenNotice(*window)) {
             const QString body = msg->findChild<QLabel*>("Label2")->text().trimmed();
             if (seen.isEmpty() || seen.back() != body) seen.push_back(body);
             return;
         }
-        QPushButton* keep = window->Table()->Command1();
+        QPushButton* keep = TableOf(*window)->Command1();
         if (!keep->isVisible()) return;
-        QTest::mouseClick(keep->text() == "Keep" ? keep : window->Table()->Command2(), Qt::LeftButton);
+        QTest::mouseClick(keep->text() == "Keep" ? keep : TableOf(*window)->Command2(), Qt::LeftButton);
     });
     player.start();
     window->MenuAction("menuStart")->trigger();
     player.stop();
 
-    EXPECT_FALSE(window->State().GameRunning);
     EXPECT_TRUE(window->MenuAction("menuStart")->isEnabled());
-    const auto scores = window->Settings().HighScores; // a copy: the window goes first
-    const std::string winner = scores[0][0];
+    EXPECT_FALSE(window->MenuAction("menuEnd")->isEnabled());
+    EXPECT_EQ(ModelOf(*window).Label1.caption, "Game Over");
+    GameSettings stored; // the high score is saved as soon as it is made
+    LoadSettings(stored);
+    const auto scores = stored.HighScores;
+    std::string winner = scores[0][0];
+    winner.erase(winner.find_last_not_of(' ') + 1);
     EXPECT_NE(winner, "Vandor") << "a win in fewer than 50 rounds tops the default table";
     EXPECT_EQ(scores[0][1], winner == "Tester" ? "H" : "C");
     EXPECT_TRUE(seen.contains(QString::fromStdString("The winner is " + winner)))
         << seen.join(" | ").toStdString();
     EXPECT_TRUE(seen.contains(QString::fromStdString(winner + " made it into the highscores at position 1")));
-    window.reset();
-
-    GameSettings saved;
-    LoadSettings(saved);
-    EXPECT_EQ(saved.HighScores[0][0].substr(0, winner.size()), winner);
-    EXPECT_EQ(saved.HighScores[0][2], scores[0][2]);
+    EXPECT_NE(scores[0][2], "50");
 }
 
 TEST_F(MainWindowTest, AFailedSaveOnClosingIsReportedOnceAndTheWindowStillCloses) {
@@ -198,47 +202,151 @@ TEST_F(MainWindowTest, AFailedSaveOnClosingIsReportedOnceAndTheWindowStillCloses
     EXPECT_TRUE(QFileInfo(SettingsFileName).isDir());
 }
 
-// Closing in the middle of the human's turn: the question is answered Yes, the settings are
-// saved, and the window goes only once the suspended game loop has returned.
-TEST_F(MainWindowTest, ClosingDuringAGameFinishesAfterTheGameLoopReturns) {
+enum class Moment { ComputerPause, HumanTurn, Notice, NameQuestion };
+enum class Stop { EndGame, CloseAnsweredYes };
+
+struct StopCase {
+    const char* name;
+    Moment moment;
+    Stop stop;
+};
+
+// End Game, or a close answered Yes, in each kind of wait of the real window: the game loop
+// unwinds at once, the table is the empty one, and a close then really closes the window.
+TEST_F(MainWindowTest, EndGameOrCloseInEveryKindOfWait) {
+    const StopCase cases[] = {
+        {"End Game in a computer's pause", Moment::ComputerPause, Stop::EndGame},
+        {"End Game in the human's turn", Moment::HumanTurn, Stop::EndGame},
+        {"close in a computer's pause", Moment::ComputerPause, Stop::CloseAnsweredYes},
+        {"close in the human's turn", Moment::HumanTurn, Stop::CloseAnsweredYes},
+        {"close while a notice is open", Moment::Notice, Stop::CloseAnsweredYes},
+        {"close in the name question", Moment::NameQuestion, Stop::CloseAnsweredYes},
+    };
+    for (const StopCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteSettings([&](GameSettings& s) {
+            // In a pause of 1.7 s a stop must not wait for the pace; elsewhere the game goes fast.
+            s.GameSpeed = c.moment == Moment::ComputerPause ? 2 : 0;
+            s.NotifyRoundStart = c.moment == Moment::Notice;
+            s.PlayerNames[0] = c.moment == Moment::NameQuestion ? "?" : "Tester";
+        });
+        auto window = std::make_unique<frmMain>(7);
+        window->show();
+        bool stopped = false;
+        bool asked = false;
+        QTimer answer; // a timer of its own: the player's is busy inside the close while the box is up
+        answer.setInterval(5);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked = true;
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+        QTimer player;
+        player.setInterval(5);
+        QObject::connect(&player, &QTimer::timeout, [&] {
+            const TableModel& m = ModelOf(*window);
+            if (stopped) return;
+            frmMsg* notice = OpenNotice(*window);
+            const bool naming = notice && notice->findChild<QLineEdit*>("txtName")->isVisible();
+            bool now = false;
+            switch (c.moment) {
+            case Moment::ComputerPause:
+                // A click on the human's card during a computer's move must change nothing.
+                if (!notice && m.Timer2) {
+                    QTest::mouseClick(TableOf(*window), Qt::LeftButton, {}, QPoint(240, 300));
+                    now = true;
+                }
+                break;
+            case Moment::HumanTurn:
+                now = !notice && m.Command1.visible;
+                break;
+            case Moment::Notice:
+                now = notice && !naming;
+                break;
+            case Moment::NameQuestion:
+                now = naming;
+                break;
+            }
+            if (notice && !now) {
+                QTest::keyClick(notice, Qt::Key_Return);
+                return;
+            }
+            if (!now) return;
+            stopped = true;
+            if (c.stop == Stop::EndGame)
+                window->MenuAction("menuEnd")->trigger();
+            else
+                RequestClose(*window);
+        });
+        answer.start();
+        player.start();
+        window->MenuAction("menuStart")->trigger(); // returns once the game loop has unwound
+        player.stop();
+        answer.stop();
+
+        ASSERT_TRUE(stopped);
+        EXPECT_EQ(OpenNotice(*window), nullptr);
+        const TableModel& m = ModelOf(*window);
+        for (const Sprite& card : m.Player)
+            EXPECT_TRUE(card.dx == 0 && card.dy == 0) << "a card place left off its home";
+        for (const Sprite& card : m.Main)
+            EXPECT_EQ(card, (Sprite{true, PictureBlankPlace, 0, 0}));
+        for (const ActionMarker& marker : m.imgAction)
+            EXPECT_FALSE(marker.visible);
+        EXPECT_FALSE(m.Command1.visible || m.Command2.visible || m.Timer2);
+        EXPECT_TRUE(window->MenuAction("menuStart")->isEnabled());
+        if (c.stop == Stop::EndGame) {
+            EXPECT_EQ(m.Label1.caption, "Game Over");
+            EXPECT_TRUE(window->isVisible());
+        } else {
+            EXPECT_TRUE(asked);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 2000)) << "the window closes";
+            EXPECT_EQ(DataLine().substr(0, 1), "E") << "saved while closing";
+        }
+    }
+}
+
+// Answered No, the close question leaves the game running where it was.
+TEST_F(MainWindowTest, CloseAnsweredNoDuringANoticeKeepsPlaying) {
     WriteSettings([](GameSettings& s) {
-        s.GameSpeed = 0;
         s.PlayerNames[0] = "Tester";
-        s.DeckBack = 4;
+        s.GameSpeed = 0;
+        s.NotifyRoundStart = true;
     });
-    auto window = std::make_unique<frmMain>();
-    window->show();
-    bool asked = false;
-    bool closeRequested = false;
-    QTimer answer; // a timer of its own: the other one is busy inside close() while the box is up
+    frmMain window(7);
+    window.show();
+    int asked = 0;
+    bool endedGame = false;
+    QTimer answer;
     answer.setInterval(5);
     QObject::connect(&answer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            asked = true;
-            box->button(QMessageBox::Yes)->click();
+            ++asked;
+            box->button(QMessageBox::No)->click();
         }
     });
     QTimer player;
     player.setInterval(5);
     QObject::connect(&player, &QTimer::timeout, [&] {
-        if (frmMsg* msg = window->CurrentMessage()) {
-            QTest::keyClick(msg, Qt::Key_Return);
-        } else if (!closeRequested && window->Table()->Command1()->isVisible()) {
-            closeRequested = true;
-            window->close();
-            EXPECT_TRUE(window->isVisible()) << "the game loop is still on the stack";
+        frmMsg* notice = OpenNotice(window);
+        if (notice && asked == 0) {
+            RequestClose(window);
+        } else if (notice) {
+            QTest::keyClick(notice, Qt::Key_Return);
+        } else if (asked > 0 && !endedGame && ModelOf(window).Command1.visible) {
+            endedGame = true; // the game went on to the human's turn
+            window.MenuAction("menuEnd")->trigger();
         }
     });
     answer.start();
     player.start();
-    window->MenuAction("menuStart")->trigger();
+    window.MenuAction("menuStart")->trigger();
     player.stop();
     answer.stop();
-    EXPECT_TRUE(asked);
-    EXPECT_TRUE(window->State().GameAbort);
-    EXPECT_TRUE(window->State().QuitAfterGame);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 2000));
-    EXPECT_EQ(DataLine().substr(0, 2), "EE") << "saved while closing";
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(endedGame);
+    EXPECT_TRUE(window.isVisible());
 }
 
 } // namespace

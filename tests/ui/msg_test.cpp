@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -134,14 +135,33 @@ TEST_F(MsgTest, NewRoundStartsTheBodyTwoLinesLower) {
         "Round 4");
 }
 
-TEST_F(MsgTest, IsApplicationModalWithTheContinueCaption) {
-    ShowAndRun(MsgPlain, [&] {
-        EXPECT_EQ(QApplication::activeModalWidget(), &msg);
-        EXPECT_EQ(msg.windowModality(), Qt::ApplicationModal);
-        QPushButton* button = Child<QPushButton>("cmdOK");
+// The notice keeps the player's input from the main window as a modal window would, but the
+// window system's close request for the main window still arrives.
+TEST_F(MsgTest, BlocksTheMainWindowsInputButNotItsCloseWithTheContinueCaption) {
+    struct Probe : QWidget {
+        int presses = 0;
+        int closes = 0;
+        void mousePressEvent(QMouseEvent*) override { ++presses; }
+        void closeEvent(QCloseEvent* e) override {
+            ++closes;
+            e->ignore();
+        }
+    } owner;
+    owner.setGeometry(140, 90, 688, 481);
+    owner.show();
+    frmMsg notice(settings, state, &owner, TableArea);
+    ShowAndRun(notice, MsgPlain, [&] {
+        QTest::mouseClick(&owner, Qt::LeftButton, {}, QPoint(100, 100));
+        EXPECT_EQ(owner.presses, 0) << "a click on the table behind a notice";
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(owner.windowHandle());
+        EXPECT_EQ(owner.closes, 1) << "the close request reaches the main window";
+        EXPECT_TRUE(notice.isVisible());
+        QPushButton* button = notice.findChild<QPushButton*>("cmdOK");
         EXPECT_TRUE(button->isVisible());
         EXPECT_EQ(button->text(), QString::fromStdString(GetText(0, settings.Language)));
     });
+    QTest::mouseClick(&owner, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_EQ(owner.presses, 1) << "input comes back once the notice is gone";
 }
 
 struct NameCase {
@@ -303,25 +323,31 @@ struct DragCase {
     int kind;
     bool moves;
     bool closesOnRelease;
+    Qt::MouseButton button;
 };
 
-TEST_F(MsgTest, DraggingByTheHeaderMovesTheWindowAndABodyClickCloses) {
+// Only Continue, a key or the timer closes a notice: a click on its body, with either button,
+// does nothing.
+TEST_F(MsgTest, DraggingByTheHeaderMovesTheWindowAndABodyClickDoesNothing) {
     const QPoint delta(37, -21);
     const DragCase cases[] = {
-        {nullptr, {300, 5}, MsgPlain, true, false},
-        {"Label1", {60, 8}, MsgPlain, true, false},
-        {nullptr, {200, 60}, MsgPlain, false, true},
-        {nullptr, {200, 60}, MsgNameEntry, false, false},
+        {nullptr, {300, 5}, MsgPlain, true, false, Qt::LeftButton},
+        {"Label1", {60, 8}, MsgPlain, true, false, Qt::RightButton},
+        {nullptr, {200, 60}, MsgPlain, false, false, Qt::LeftButton},
+        {nullptr, {200, 60}, MsgKnock, false, false, Qt::RightButton},
+        {"Label2", {100, 20}, MsgPlain, false, false, Qt::LeftButton},
+        {nullptr, {200, 60}, MsgNameEntry, false, false, Qt::LeftButton},
     };
     for (const DragCase& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.target ? c.target : "window") << " kind " << c.kind);
         const bool closed = ShowAndRun(c.kind, [&] {
             QWidget* target = c.target ? Child<QWidget>(c.target) : &msg;
             const QPoint start = msg.pos();
-            QTest::mousePress(target, Qt::LeftButton, {}, c.press);
+            QTest::mousePress(target, c.button, {}, c.press);
             QTest::mouseMove(target, c.press + delta);
             EXPECT_EQ(msg.pos(), c.moves ? start + delta : start);
-            QTest::mouseRelease(target, Qt::LeftButton, {}, c.press + delta - (msg.pos() - start));
+            QTest::mouseRelease(target, c.button, {}, c.press + delta - (msg.pos() - start));
+            QTest::mouseClick(target, c.button, {}, c.press);
         });
         EXPECT_EQ(closed, c.closesOnRelease);
     }

@@ -41,9 +41,6 @@ class frmMain : public QMainWindow, public TableHost {
     void ReportSaveFailure() override;
     void UnloadMainWindow() override;
 
-    QAction* MenuAction(const char* objectName) const;
-    QMenu* Menu(const char* objectName) const;
-
   protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -67,13 +67,6 @@ void frmMain::BuildMenus() {
     SyncMenus();
 }
 
-QAction* frmMain::MenuAction(const char* objectName) const {
-    return findChild<QAction*>(objectName);
-}
-QMenu* frmMain::Menu(const char* objectName) const {
-    return findChild<QMenu*>(objectName);
-}
-
 void frmMain::SyncMenus() {
     m_menuStart->setEnabled(m_model.menuStartEnabled);
     m_menuEnd->setEnabled(m_model.menuEndEnabled);

@@ -33,6 +33,12 @@ TableWidget* TableOf(const frmMain& window) {
 const TableModel& ModelOf(const frmMain& window) {
     return TableOf(window)->Model();
 }
+QAction* MenuAction(const frmMain& window, const char* name) {
+    return window.findChild<QAction*>(name);
+}
+QMenu* MenuOf(const frmMain& window, const char* name) {
+    return window.findChild<QMenu*>(name);
+}
 frmMsg* OpenNotice(const frmMain& window) {
     frmMsg* msg = window.findChild<frmMsg*>();
     return msg && msg->isVisible() ? msg : nullptr;
@@ -100,7 +106,7 @@ TEST_F(MainWindowTest, SeatsInPlayFollowThePlayerCount) {
         EXPECT_EQ(m.Label2[0].caption, "?");
         EXPECT_EQ(m.Label2[3].caption, "John");
         EXPECT_EQ(m.Label1.caption, "Welcome to Trinka");
-        EXPECT_FALSE(window.MenuAction("menuEnd")->isEnabled());
+        EXPECT_FALSE(MenuAction(window, "menuEnd")->isEnabled());
     }
 }
 
@@ -118,22 +124,22 @@ TEST_F(MainWindowTest, FirstRunInAnEmptyFolderWritesTheDefaultsOnClose) {
 TEST_F(MainWindowTest, InstallLogChoosesGermanMenusAndNames) {
     std::ofstream("install.log") << "Setup log\r\n12345678901 DE installed\r\n";
     frmMain window;
-    EXPECT_EQ(window.Menu("menuGame")->title(), "Spiel");
+    EXPECT_EQ(MenuOf(window, "menuGame")->title(), "Spiel");
     EXPECT_EQ(ModelOf(window).Label2[3].caption, "Werner");
     EXPECT_EQ(ModelOf(window).Command1.caption, "Behalten");
-    EXPECT_TRUE(window.MenuAction("mnuLang_1")->isChecked());
+    EXPECT_TRUE(MenuAction(window, "mnuLang_1")->isChecked());
 }
 
 TEST_F(MainWindowTest, LanguageMenuRelabelsAndSaves) {
     frmMain window;
-    window.MenuAction("mnuLang_3")->trigger();
-    EXPECT_EQ(window.Menu("menuGame")->title(), "Spel");
+    MenuAction(window, "mnuLang_3")->trigger();
+    EXPECT_EQ(MenuOf(window, "menuGame")->title(), "Spel");
     EXPECT_EQ(ModelOf(window).Command1.caption, "Houden");
     EXPECT_EQ(TableOf(window)->Command1()->text(), "Houden");
-    EXPECT_TRUE(window.MenuAction("mnuLang_3")->isChecked());
-    EXPECT_FALSE(window.MenuAction("mnuLang_0")->isChecked());
-    EXPECT_FALSE(window.MenuAction("mnuLang_2")->isVisible());
-    EXPECT_FALSE(window.MenuAction("mnuLang_6")->isVisible());
+    EXPECT_TRUE(MenuAction(window, "mnuLang_3")->isChecked());
+    EXPECT_FALSE(MenuAction(window, "mnuLang_0")->isChecked());
+    EXPECT_FALSE(MenuAction(window, "mnuLang_2")->isVisible());
+    EXPECT_FALSE(MenuAction(window, "mnuLang_6")->isVisible());
     EXPECT_EQ(DataLine().substr(19, 2), "03");
 }
 
@@ -164,11 +170,11 @@ TEST_F(MainWindowTest, WholeGamePlayedWithTheMouseEndsWithAWinnerAndAHighScore) 
         QTest::mouseClick(keep->text() == "Keep" ? keep : TableOf(*window)->Command2(), Qt::LeftButton);
     });
     player.start();
-    window->MenuAction("menuStart")->trigger();
+    MenuAction(*window, "menuStart")->trigger();
     player.stop();
 
-    EXPECT_TRUE(window->MenuAction("menuStart")->isEnabled());
-    EXPECT_FALSE(window->MenuAction("menuEnd")->isEnabled());
+    EXPECT_TRUE(MenuAction(*window, "menuStart")->isEnabled());
+    EXPECT_FALSE(MenuAction(*window, "menuEnd")->isEnabled());
     EXPECT_EQ(ModelOf(*window).Label1.caption, "Game Over");
     GameSettings stored; // the high score is saved as soon as it is made
     LoadSettings(stored);
@@ -275,13 +281,13 @@ TEST_F(MainWindowTest, EndGameOrCloseInEveryKindOfWait) {
             if (!now) return;
             stopped = true;
             if (c.stop == Stop::EndGame)
-                window->MenuAction("menuEnd")->trigger();
+                MenuAction(*window, "menuEnd")->trigger();
             else
                 RequestClose(*window);
         });
         answer.start();
         player.start();
-        window->MenuAction("menuStart")->trigger(); // returns once the game loop has unwound
+        MenuAction(*window, "menuStart")->trigger(); // returns once the game loop has unwound
         player.stop();
         answer.stop();
 
@@ -295,7 +301,7 @@ TEST_F(MainWindowTest, EndGameOrCloseInEveryKindOfWait) {
         for (const ActionMarker& marker : m.imgAction)
             EXPECT_FALSE(marker.visible);
         EXPECT_FALSE(m.Command1.visible || m.Command2.visible || m.Timer2);
-        EXPECT_TRUE(window->MenuAction("menuStart")->isEnabled());
+        EXPECT_TRUE(MenuAction(*window, "menuStart")->isEnabled());
         if (c.stop == Stop::EndGame) {
             EXPECT_EQ(m.Label1.caption, "Game Over");
             EXPECT_TRUE(window->isVisible());
@@ -336,12 +342,12 @@ TEST_F(MainWindowTest, CloseAnsweredNoDuringANoticeKeepsPlaying) {
             QTest::keyClick(notice, Qt::Key_Return);
         } else if (asked > 0 && !endedGame && ModelOf(window).Command1.visible) {
             endedGame = true; // the game went on to the human's turn
-            window.MenuAction("menuEnd")->trigger();
+            MenuAction(window, "menuEnd")->trigger();
         }
     });
     answer.start();
     player.start();
-    window.MenuAction("menuStart")->trigger();
+    MenuAction(window, "menuStart")->trigger();
     player.stop();
     answer.stop();
     EXPECT_EQ(asked, 1);

@@ -492,9 +492,12 @@ def check_set(sim, option_set):
     try:
         run = subprocess.run(args, capture_output=True, text=True, timeout=SIM_TIMEOUT_S)
     except subprocess.TimeoutExpired:
-        return option_set.name, False, [f"simulator still running after {SIM_TIMEOUT_S} s"], {}
+        # An empty Counter, not {}: the summary reads its counts whatever happened.
+        return (option_set.name, False, [f"simulator still running after {SIM_TIMEOUT_S} s"],
+                collections.Counter())
     if run.returncode != 0:
-        return option_set.name, False, [f"simulator exited with {run.returncode}: {run.stderr.strip()}"], {}
+        return (option_set.name, False, [f"simulator exited with {run.returncode}: {run.stderr.strip()}"],
+                collections.Counter())
     lines = run.stdout.splitlines()
     stats = collections.Counter()
     try:

@@ -7,6 +7,7 @@
 #include "engine/tableview.h"
 #include "transcript.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,28 +45,32 @@ struct Options {
     GameSettings settings;
 };
 
-[[noreturn]] void Usage(const char* problem) {
-    std::fprintf(
-        stderr,
-        "trinka-sim: %s\n"
-        "usage: trinka-sim [--games N] [--players 2..7] [--seed S] [--draw-pile] [--open-cards]\n"
-        "                  [--three-of-a-kind on|off] [--trinka-score] [--dead-mans-coin on|off]\n"
-        "                  [--continue-when-human-out] [--infinite-rounds [--rounds N]] [--transcript]\n",
-        problem);
+constexpr const char* UsageText =
+    "usage: trinka-sim [--games N] [--players 2..7] [--seed S] [--draw-pile] [--open-cards]\n"
+    "                  [--three-of-a-kind on|off] [--trinka-score] [--dead-mans-coin on|off]\n"
+    "                  [--continue-when-human-out] [--infinite-rounds [--rounds N]] [--transcript]\n";
+
+// A wrong call gets one line that names the option and what is wrong with it, and exit code 2.
+[[noreturn]] void Fail(const std::string& problem) {
+    std::fprintf(stderr, "trinka-sim: %s\n", problem.c_str());
     std::exit(2);
 }
 
-long Number(const char* text, long low, long high) {
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < low || value > high) Usage("number out of range");
+long Number(const std::string& option, const char* text, long low, long high) {
+    long value = 0;
+    const char* end = text + std::strlen(text);
+    // from_chars takes no blanks and no plus sign: only a plain whole number passes.
+    const auto [rest, error] = std::from_chars(text, end, value);
+    if (rest == text || rest != end) Fail(option + ": \"" + text + "\" is not a whole number");
+    if (error == std::errc::result_out_of_range || value < low || value > high)
+        Fail(option + ": " + text + " is out of range " + std::to_string(low) + ".." + std::to_string(high));
     return value;
 }
 
-bool OnOff(const char* text) {
+bool OnOff(const std::string& option, const char* text) {
     if (std::strcmp(text, "on") == 0) return true;
     if (std::strcmp(text, "off") == 0) return false;
-    Usage("expected on or off");
+    Fail(option + ": \"" + text + "\" is neither on nor off");
 }
 
 Options Parse(int argc, char** argv) {
@@ -76,39 +81,49 @@ Options Parse(int argc, char** argv) {
     s.TrinkaScore = false;
     s.InfiniteRounds = false;
     s.StopWhenHumanOut = true;
+    bool roundsGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> const char* {
-            if (i + 1 >= argc) Usage("missing value");
+            if (i + 1 >= argc) Fail(arg + ": missing value");
             return argv[++i];
         };
-        if (arg == "--games")
-            o.games = Number(value(), 0, 1'000'000'000);
-        else if (arg == "--players")
-            o.players = static_cast<int>(Number(value(), 2, 7));
-        else if (arg == "--seed")
-            o.seed = static_cast<unsigned long long>(Number(value(), 0, 0x7fffffffL));
-        else if (arg == "--draw-pile")
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(UsageText, stdout);
+            std::exit(0);
+        } else if (arg == "--games") {
+            o.games = Number(arg, value(), 1, 1'000'000'000);
+        } else if (arg == "--players") {
+            o.players = static_cast<int>(Number(arg, value(), 2, 7));
+        } else if (arg == "--seed") {
+            o.seed = static_cast<unsigned long long>(Number(arg, value(), 0, 0x7fffffffL));
+        } else if (arg == "--draw-pile") {
             s.UseDrawPile = true;
-        else if (arg == "--open-cards")
+        } else if (arg == "--open-cards") {
             s.OpenCards = true;
-        else if (arg == "--three-of-a-kind")
-            s.ThreeOfAKind = OnOff(value());
-        else if (arg == "--trinka-score")
+        } else if (arg == "--three-of-a-kind") {
+            s.ThreeOfAKind = OnOff(arg, value());
+        } else if (arg == "--trinka-score") {
             s.TrinkaScore = true;
-        else if (arg == "--dead-mans-coin")
-            s.DeadMansCoin = OnOff(value());
-        else if (arg == "--continue-when-human-out")
+        } else if (arg == "--dead-mans-coin") {
+            s.DeadMansCoin = OnOff(arg, value());
+        } else if (arg == "--continue-when-human-out") {
             s.StopWhenHumanOut = false;
-        else if (arg == "--infinite-rounds")
+        } else if (arg == "--infinite-rounds") {
             s.InfiniteRounds = true;
-        else if (arg == "--rounds")
-            o.rounds = Number(value(), 1, 1'000'000'000);
-        else if (arg == "--transcript")
+        } else if (arg == "--rounds") {
+            o.rounds = Number(arg, value(), 1, 1'000'000'000);
+            roundsGiven = true;
+        } else if (arg == "--transcript") {
             o.transcript = true;
-        else
-            Usage(("unknown option " + arg).c_str());
+        } else if (arg.starts_with("-")) {
+            Fail("unknown option " + arg);
+        } else {
+            Fail("unexpected argument " + arg);
+        }
     }
+    // Only an endless game has a round cap; anywhere else it would be ignored without a word.
+    if (roundsGiven && !s.InfiniteRounds) Fail("--rounds needs --infinite-rounds");
     s.PlayerCount = static_cast<std::int16_t>(o.players);
     s.GameSpeed = 0;
     s.PlayerNames = {"Sim", "P1", "P2", "P3", "P4", "P5", "P6"};

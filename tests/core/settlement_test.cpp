@@ -131,6 +131,7 @@ TEST_F(SettlementTest, HumanOutStopsTheGameWhenTheRuleSaysSo) {
         table.state.Hand = {C(1, 2), C(2, 3), C(3, 4), C(1, 10), C(1, 11), C(2, 2),
                             0,       0,       0,       C(2, 10), C(2, 11), C(3, 2),
                             0,       0,       0,       C(3, 10), C(3, 11), C(4, 2)};
+        SetPace(table.ctx, PaceIntervalMs(2)); // a slow game, so the drop to the fast pace shows
         const auto result = SettleRound(table.ctx);
         EXPECT_EQ(result == SettlementResult::GameOver, stop);
         EXPECT_EQ(table.state.HumanOut, !stop);
@@ -140,6 +141,112 @@ TEST_F(SettlementTest, HumanOutStopsTheGameWhenTheRuleSaysSo) {
         } else {
             EXPECT_EQ(table.model.Timer2IntervalMs, 1);
         }
+    }
+}
+
+// Once the human is out the round result is no longer announced; players going out and the
+// winner still are. Several players out are named one per line, each line ended.
+TEST(SettlementNoticeTest, PlayersOutAndTheWinnerShowWhileTheHumanIsOut) {
+    struct Case {
+        bool humanOut;
+        bool twoOut; ///< Candy loses her last coin together with John
+        SettlementResult result;
+        std::vector<Notice> notices;
+    };
+    const Notice resultOne{"John has lost with 17 points", "Round Results", MsgPlain};
+    const Notice resultTwo{"Following players lost:\nJohn\nCandy\nAll scored 17 points", "Round Results",
+                           MsgPlain};
+    const Notice outOne{"John is out", "Player Out", MsgOut};
+    const Notice outTwo{"Following players are out:\nJohn\nCandy\n", "Players Out", MsgOut};
+    const Notice winner{"The winner is Zorive", "Game Over", MsgWinner};
+    const Case cases[] = {
+        {false, false, SettlementResult::NextRound, {resultOne, outOne}},
+        {false, true, SettlementResult::NextRound, {resultTwo, outTwo}},
+        {true, false, SettlementResult::NextRound, {outOne}},
+        {true, true, SettlementResult::GameOver, {outTwo, winner}},
+    };
+    for (const Case& c : cases) {
+        Table t; // four players: Ann at seat 0, Zorive 1, John 3, Candy 5
+        t.settings.StopWhenHumanOut = false;
+        GameState& s = t.state;
+        s.GameRunning = true;
+        s.RoundNo = 6;
+        s.CurrentSeat = 1;
+        s.DeadCoinGone = true;
+        s.HumanOut = c.humanOut;
+        s.SeatActive[HumanSeat] = !c.humanOut;
+        s.CoinsLost = {0, 0, 0, 3, 0, 3, 0};
+        const std::array<Card, 3> seventeen = {C(1, 9), C(1, 8), C(2, 2)};
+        const std::array<Card, 3> twenty = {C(3, 10), C(3, 13), C(4, 2)};
+        for (int seat : {0, 1, 3, 5}) {
+            const bool loses = seat == 3 || (seat == 5 && c.twoOut);
+            for (std::size_t k = 0; k < 3; ++k)
+                s.Hand[static_cast<std::size_t>(3 * seat) + k] = loses ? seventeen[k] : twenty[k];
+        }
+        EXPECT_EQ(SettleRound(t.ctx), c.result);
+        const auto& n = t.host.notices;
+        ASSERT_EQ(n.size(), c.notices.size()) << "human out " << c.humanOut << ", two out " << c.twoOut;
+        for (std::size_t i = 0; i < n.size(); ++i) {
+            EXPECT_EQ(n[i].text, c.notices[i].text);
+            EXPECT_EQ(n[i].title, c.notices[i].title);
+            EXPECT_EQ(n[i].kind, c.notices[i].kind);
+        }
+    }
+}
+
+// Only a game of seven, played with closed cards and to its end, enters the high scores; each
+// row breaks one of these conditions alone.
+TEST(HighScoreTest, OnlyClosedFiniteGamesOfSevenEnter) {
+    struct Case {
+        const char* name;
+        int players;
+        bool openCards;
+        bool infiniteRounds;
+        int winner;
+        const char* type; ///< nullptr: the table stays as it was
+    };
+    const Case cases[] = {
+        {"seven, the human wins", 7, false, false, HumanSeat, "H"},
+        {"seven, a computer wins", 7, false, false, 5, "C"},
+        {"six players", 6, false, false, HumanSeat, nullptr},
+        {"open cards", 7, true, false, HumanSeat, nullptr},
+        {"infinite rounds", 7, false, true, HumanSeat, nullptr},
+    };
+    const std::array<std::string, 4> stored = {"Vandor", "C", "50", "1"};
+    for (const Case& c : cases) {
+        Table t;
+        t.settings.PlayerCount = static_cast<std::int16_t>(c.players);
+        t.settings.OpenCards = c.openCards;
+        t.settings.InfiniteRounds = c.infiniteRounds;
+        t.settings.HighScores.fill(stored);
+        ResetTable(t.ctx);
+        GameState& s = t.state;
+        s.GameRunning = true;
+        s.RoundNo = 9;
+        s.CurrentSeat = static_cast<std::int16_t>(c.winner);
+        s.DeadCoinGone = true;
+        for (int seat = 0; seat < SeatCount; ++seat) // the last player left wins this settlement
+            s.SeatActive[static_cast<std::size_t>(seat)] = seat == c.winner;
+        s.CoinsLost[static_cast<std::size_t>(c.winner)] = 1;
+        const auto first = static_cast<std::size_t>(3 * c.winner);
+        s.Hand[first] = C(1, 9), s.Hand[first + 1] = C(1, 8), s.Hand[first + 2] = C(2, 2);
+
+        EXPECT_EQ(SettleRound(t.ctx), SettlementResult::GameOver) << c.name;
+        const auto& n = t.host.notices;
+        const std::string name = t.model.Label2[static_cast<std::size_t>(c.winner)].caption;
+        ASSERT_GE(n.size(), 2u) << c.name;
+        EXPECT_EQ(n[1].text, "The winner is " + name) << c.name;
+        if (c.type == nullptr) {
+            EXPECT_EQ(n.size(), 2u) << c.name << ": no high score notice";
+            for (const auto& row : t.settings.HighScores)
+                EXPECT_EQ(row, stored) << c.name;
+            continue;
+        }
+        EXPECT_EQ(t.settings.HighScores[0], (std::array<std::string, 4>{name, c.type, "9", "2"})) << c.name;
+        EXPECT_EQ(t.settings.HighScores[1], stored) << c.name;
+        ASSERT_EQ(n.size(), 3u) << c.name;
+        EXPECT_EQ(n[2].text, name + " made it into the highscores at position 1");
+        EXPECT_EQ(n[2].kind, MsgHighScore);
     }
 }
 

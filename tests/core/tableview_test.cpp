@@ -1,4 +1,7 @@
+#include "engine/observer.h"
+#include "engine/roundloop.h"
 #include "engine/tableview.h"
+#include "play/computerturn.h"
 #include "scriptedhost.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +57,116 @@ TEST(TableViewTest, ResetTableShowsBlankPlacesForTheSeatsInPlay) {
     EXPECT_EQ(t.model.Main[1].picture, PictureBlankPlace);
     EXPECT_EQ(t.model.Stack.picture, PictureBack);
     EXPECT_FALSE(t.model.Command1.visible);
+}
+
+TEST(TableViewTest, DealShowsFacesOnlyWhereCardsAreOpen) {
+    struct Case {
+        int players;
+        bool openCards;
+    };
+    for (const Case& c : {Case{4, false}, Case{4, true}, Case{7, true}}) {
+        Table t;
+        t.settings.PlayerCount = static_cast<std::int16_t>(c.players);
+        t.settings.OpenCards = c.openCards;
+        ResetTable(t.ctx);
+        ShuffleDeck(t.state, t.rng);
+        DealCards(t.ctx);
+        int faces = 0;
+        for (std::size_t s = 0; s < SeatCount; ++s) {
+            if (!t.state.SeatActive[s]) continue;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const bool open = s == HumanSeat || c.openCards;
+                EXPECT_EQ(t.model.Player[3 * s + k].picture, open ? t.state.Hand[3 * s + k] : PictureBack)
+                    << c.players << " players, open " << c.openCards << ", seat " << s;
+                faces += open;
+            }
+        }
+        EXPECT_EQ(faces, c.openCards ? 3 * c.players : 3);
+        for (const Sprite& m : t.model.Main)
+            EXPECT_EQ(m.picture, PictureBack) << "the table cards lie face down until the first turn";
+    }
+}
+
+// A computer's swap lays its old hand open on the table; its new hand shows only with open cards.
+TEST(TableViewTest, ComputerSwapUncoversTheTableCards) {
+    for (bool openCards : {false, true}) {
+        Table t;
+        t.settings.OpenCards = openCards;
+        GameState& s = t.state;
+        s.CurrentSeat = 3;
+        s.RoundNo = 2;
+        const std::array<Card, 3> hand = {C(1, 2), C(2, 3), C(3, 4)};
+        const std::array<Card, 3> table = {C(4, 10), C(4, 11), C(4, 12)}; // worth 30: swapped for
+        for (std::size_t k = 0; k < 3; ++k) {
+            s.Hand[9 + k] = hand[k];
+            t.model.Player[9 + k].picture = PictureBack;
+            t.model.Main[k].picture = PictureBack;
+        }
+        s.TableCards = table;
+        EXPECT_EQ(ComputerTurn(t.ctx), Flow::Go);
+        ASSERT_EQ(s.KnockSeat, 3) << "the seat swapped";
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(t.model.Main[k].picture, hand[k]) << "open " << openCards;
+            EXPECT_EQ(t.model.Player[9 + k].picture, openCards ? table[k] : PictureBack)
+                << "open " << openCards;
+        }
+        EXPECT_EQ(t.model.Label1.caption, "Round 2 -- John swapped");
+    }
+}
+
+/// Checks that the draw pile shows empty exactly when it is used up, whenever a computer seat
+/// begins its move (a human's turn is reported after the move) and at every settlement.
+class PileWatcher : public GameObserver {
+  public:
+    explicit PileWatcher(const Table& t) : m_state(t.state), m_table(t.model) {}
+    int emptySeen = 0;
+    int fullSeen = 0;
+
+    void OnDeal(std::int32_t, int, int, std::span<const Card>) override {}
+    void OnTrinkaAfterDeal(int) override {}
+    void OnBlindSwap(int) override {}
+    void OnTurn(int seat, Action, int, int) override {
+        if (seat != HumanSeat) Check();
+    }
+    void OnSettle(const std::array<std::int16_t, 7>&) override { Check(); }
+    void OnLost(std::span<const int>) override {}
+    void OnTie() override {}
+    void OnDeadCoin(int) override {}
+    void OnOut(std::span<const int>) override {}
+    void OnLostCountersReset() override {}
+    void OnStopped() override {}
+    void OnWinner(int) override {}
+    void OnNoWinner() override {}
+
+  private:
+    void Check() {
+        const bool empty = m_state.DeckPos == DeckSize;
+        ++(empty ? emptySeen : fullSeen);
+        EXPECT_EQ(m_table.Stack.picture, empty ? PictureEmptyPile : PictureBack)
+            << "DeckPos " << m_state.DeckPos;
+    }
+    const GameState& m_state;
+    const TableModel& m_table;
+};
+
+TEST(TableViewTest, DrawPileShowsEmptyOnceTheLastCardIsDrawn) {
+    Table t;
+    t.settings.PlayerCount = 2;
+    t.settings.UseDrawPile = true;
+    ResetTable(t.ctx);
+    PileWatcher watcher(t);
+    t.ctx.observer = &watcher;
+    // On the human's first turn the pile is made to hold one card, and the human draws it; the
+    // game stops at the human's next turn.
+    t.Click(OwnCard(0));
+    t.Click([](GameState& s) {
+        s.DeckPos = DeckSize - 1;
+        Stack_Click(s);
+    });
+    t.session.StartGame();
+    EXPECT_TRUE(t.host.clicks.empty()) << "the human never drew";
+    EXPECT_GT(watcher.emptySeen, 0) << "nobody played after the pile was used up";
+    EXPECT_GT(watcher.fullSeen, 0);
 }
 
 TEST(TableViewTest, ClicksOnlyRecordWhatWasClicked) {

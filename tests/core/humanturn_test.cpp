@@ -32,7 +32,7 @@ TEST_F(HumanTurnTest, FirstTurnKeepsThenExchangesWithATableCard) {
     for (auto click :
          {TableCard(0), OwnCard(1), Pile(), Keep(), OwnCard(5), TableCard(2), OwnCard(0), TableCard(1)})
         t.Click(click);
-    HumanTurn(t.ctx);
+    EXPECT_EQ(HumanTurn(t.ctx), Flow::Go);
     EXPECT_FALSE(s.FirstTurn);
     EXPECT_EQ(s.Hand[0], C(4, 3));
     EXPECT_EQ(s.TableCards[1], C(1, 13));
@@ -50,7 +50,7 @@ TEST_F(HumanTurnTest, BlindSwapIntoTrinkaEndsTheTurnWithTheTableCovered) {
     s.FirstTurn = true;
     s.TableCards = {C(2, 1), C(2, 13), C(2, 12)};
     t.Click(SwapButton());
-    HumanTurn(t.ctx);
+    EXPECT_EQ(HumanTurn(t.ctx), Flow::Go);
     EXPECT_TRUE(s.RoundOver);
     EXPECT_EQ(s.KnockSeat, -1);
     EXPECT_FALSE(t.model.imgAction[0].visible);
@@ -85,7 +85,7 @@ TEST_F(HumanTurnTest, KnockNeedsMoreThanFifteenPointsUntilSomebodyKnocked) {
             prompt = table.model.Label1.caption;
             enabled = table.model.Command1.enabled;
         });
-        HumanTurn(table.ctx);
+        EXPECT_EQ(HumanTurn(table.ctx), Flow::Go);
         EXPECT_EQ(enabled, c.enabled);
         EXPECT_EQ(prompt, c.prompt);
         EXPECT_EQ(table.model.imgAction[0].picture, c.enabled ? Marker::Knocked : Marker::Swapped);
@@ -104,7 +104,7 @@ TEST_F(HumanTurnTest, SelectionMovesBetweenOwnCardsAndAKnockFromThereShowsNoMark
             dx[i] = t.model.Player[i].dx;
     });
     t.Click(Keep());
-    HumanTurn(t.ctx);
+    EXPECT_EQ(HumanTurn(t.ctx), Flow::Go);
     EXPECT_EQ(dx, (std::array<std::int16_t, 3>{0, 0, -80}));
     EXPECT_EQ(s.KnockSeat, 0);
     EXPECT_FALSE(t.model.imgAction[0].visible);
@@ -130,7 +130,7 @@ TEST_F(HumanTurnTest, DrawPileCountsOnlyWhileAvailable) {
         table.Click(OwnCard(1));
         table.Click(Pile());
         table.Click(TableCard(2));
-        HumanTurn(table.ctx);
+        EXPECT_EQ(HumanTurn(table.ctx), Flow::Go);
         if (c.draws) {
             EXPECT_EQ(st.Hand[1], 16);
             EXPECT_EQ(st.DeckPos, 16);
@@ -151,7 +151,7 @@ TEST_F(HumanTurnTest, LastTurnFlashesUntilTheFirstClick) {
         Player_Click(st, 1);
     });
     t.Click(SwapButton());
-    HumanTurn(t.ctx);
+    EXPECT_EQ(HumanTurn(t.ctx), Flow::Go);
     EXPECT_TRUE(flashingWhileWaiting);
     EXPECT_FALSE(t.model.tmrFlash);
     EXPECT_FALSE(t.model.imgLastTurn);

@@ -30,8 +30,10 @@ struct SpriteCache {
     std::map<SpriteKey, Sprite> sprites;
 };
 
+// Never destroyed: an exit() from inside the event loop (a lost display) runs static destructors
+// while a helper may still be drawing with these.
 SpriteCache& Cache() {
-    static SpriteCache cache;
+    static auto& cache = *new SpriteCache;
     return cache;
 }
 
@@ -55,7 +57,7 @@ struct ShapeBuild {
 };
 
 ShapeBuild& Build() {
-    static ShapeBuild build;
+    static auto& build = *new ShapeBuild; // never destroyed, as the cache above
     return build;
 }
 

@@ -95,8 +95,10 @@ struct Shapes {
     std::array<bool, 13> glyphMade{};
 };
 
+// Never destroyed: a helper drawing cards may still read the shapes when exit() runs the
+// static destructors from inside the event loop.
 std::unique_ptr<Shapes>& ShapeCache() {
-    static std::unique_ptr<Shapes> cache;
+    static auto& cache = *new std::unique_ptr<Shapes>;
     return cache;
 }
 

@@ -1,9 +1,9 @@
 #include "ui/frmabout.h"
 
-#include "settings/texts.h"
+#include "core/texts.h"
 #include "trinka_version.h"
-#include "ui/artwork.h"
-#include "ui/carddeck.h"
+#include "art/artwork.h"
+#include "art/carddeck.h"
 #include "ui/twips.h"
 
 #include <QFont>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/gamesettings.h"
-#include "ui/cardpictures.h"
+#include "core/gamesettings.h"
+#include "art/cardpictures.h"
 
 #include <QDialog>
 #include <array>

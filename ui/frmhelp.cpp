@@ -1,6 +1,6 @@
 #include "ui/frmhelp.h"
 
-#include "settings/texts.h"
+#include "core/texts.h"
 #include "ui/twips.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "ui/frmhiscores.h"
 
-#include "settings/texts.h"
+#include "core/texts.h"
 #include "ui/twips.h"
 
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/gamesettings.h"
+#include "core/gamesettings.h"
 
 #include <QDialog>
 

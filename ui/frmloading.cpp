@@ -1,6 +1,6 @@
 #include "ui/frmloading.h"
-#include "ui/artwork.h"
-#include "ui/cardpictures.h"
+#include "art/artwork.h"
+#include "art/cardpictures.h"
 #include "ui/splashpicture.h"
 
 #include <QApplication>

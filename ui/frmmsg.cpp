@@ -2,11 +2,11 @@
 
 #include "ui/namerule.h"
 
-#include "engine/gamestate.h"
-#include "engine/host.h"
-#include "settings/gamesettings.h"
-#include "settings/texts.h"
-#include "ui/artwork.h"
+#include "core/gamestate.h"
+#include "core/host.h"
+#include "core/gamesettings.h"
+#include "core/texts.h"
+#include "art/artwork.h"
 #include "ui/inputblock.h"
 #include "ui/twips.h"
 

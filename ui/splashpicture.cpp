@@ -1,5 +1,5 @@
 #include "ui/splashpicture.h"
-#include "ui/artwork.h"
+#include "art/artwork.h"
 
 #include <QImage>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Writes a contact sheet of every card picture and every piece of artwork, for judging them by eye.
-#include "ui/artwork.h"
-#include "ui/carddeck.h"
-#include "ui/cardpictures.h"
+#include "art/artwork.h"
+#include "art/carddeck.h"
+#include "art/cardpictures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

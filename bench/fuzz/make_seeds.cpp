@@ -1,8 +1,8 @@
 // Writes the seed corpus for trinka_fuzz_settings into the folder given as the only argument:
 // saved files of a few records and the damaged forms the reader must recognise.
-#include "settings/gamesettings.h"
-#include "settings/settingsfile.h"
-#include "settings/texts.h"
+#include "core/gamesettings.h"
+#include "core/settingsfile.h"
+#include "core/texts.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the settings reader, both as parsed text and as a real trinka.ini
 // and install.log, and checks what every accepted file must satisfy.
-#include "settings/gamesettings.h"
-#include "settings/latin1.h"
-#include "settings/settingsfile.h"
-#include "settings/texts.h"
+#include "core/gamesettings.h"
+#include "core/latin1.h"
+#include "core/settingsfile.h"
+#include "core/texts.h"
 
 #include <algorithm>
 #include <cstdint>

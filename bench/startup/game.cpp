@@ -1,6 +1,6 @@
 #include "probe.h"
-#include "settings/frmmain.h"
-#include "ui/cardpictures.h"
+#include "ui/frmmain.h"
+#include "art/cardpictures.h"
 
 #include <QApplication>
 #include <QScreen>

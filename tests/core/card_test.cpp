@@ -1,4 +1,4 @@
-#include "engine/card.h"
+#include "core/card.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "engine/roundloop.h"
-#include "play/computerplayer.h"
-#include "play/computerturn.h"
+#include "core/roundloop.h"
+#include "core/computerplayer.h"
+#include "core/computerturn.h"
 #include "scriptedhost.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "play/humanturn.h"
+#include "core/humanturn.h"
 #include "scriptedhost.h"
 
 #include <gtest/gtest.h>

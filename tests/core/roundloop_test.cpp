@@ -1,5 +1,5 @@
-#include "engine/observer.h"
-#include "engine/roundloop.h"
+#include "core/observer.h"
+#include "core/roundloop.h"
 #include "scriptedhost.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/gamesession.h"
-#include "engine/pace.h"
-#include "engine/tableview.h"
+#include "core/gamesession.h"
+#include "core/pace.h"
+#include "core/tableview.h"
 
 #include <deque>
 #include <functional>

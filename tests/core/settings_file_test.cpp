@@ -1,8 +1,8 @@
-#include "settings/gamesettings.h"
-#include "settings/latin1.h"
-#include "settings/linereader.h"
-#include "settings/settingsfile.h"
-#include "settings/texts.h"
+#include "core/gamesettings.h"
+#include "core/latin1.h"
+#include "core/linereader.h"
+#include "core/settingsfile.h"
+#include "core/texts.h"
 #include "settings_test_util.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "settings/gamesettings.h"
-#include "settings/settingsfile.h"
-#include "settings/texts.h"
+#include "core/gamesettings.h"
+#include "core/settingsfile.h"
+#include "core/texts.h"
 #include "settings_test_util.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/gamesettings.h"
-#include "settings/settingsfile.h"
+#include "core/gamesettings.h"
+#include "core/settingsfile.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "engine/settlement.h"
+#include "core/settlement.h"
 #include "scriptedhost.h"
 
 #include <gtest/gtest.h>

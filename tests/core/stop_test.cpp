@@ -2,10 +2,10 @@
 // table changes until the loop has unwound, the table is then the reset table, and the next
 // game starts from the same table as the first game of a run.
 
-#include "engine/gamesession.h"
-#include "engine/pace.h"
-#include "engine/roundloop.h"
-#include "engine/tableview.h"
+#include "core/gamesession.h"
+#include "core/pace.h"
+#include "core/roundloop.h"
+#include "core/tableview.h"
 
 #include <gtest/gtest.h>
 

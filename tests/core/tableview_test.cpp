@@ -1,7 +1,7 @@
-#include "engine/observer.h"
-#include "engine/roundloop.h"
-#include "engine/tableview.h"
-#include "play/computerturn.h"
+#include "core/observer.h"
+#include "core/roundloop.h"
+#include "core/tableview.h"
+#include "core/computerturn.h"
 #include "scriptedhost.h"
 
 #include <gtest/gtest.h>

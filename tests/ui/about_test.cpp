@@ -1,4 +1,4 @@
-#include "settings/texts.h"
+#include "core/texts.h"
 #include "trinka_version.h"
 #include "ui/frmabout.h"
 #include "ui/twips.h"

@@ -1,5 +1,5 @@
-#include "ui/carddeck.h"
-#include "ui/cardpictures.h"
+#include "art/carddeck.h"
+#include "art/cardpictures.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "engine/frmtable.h"
-#include "engine/pace.h"
-#include "engine/tablelayout.h"
-#include "settings/frmmain.h"
-#include "settings/settingsfile.h"
+#include "ui/tablewidget.h"
+#include "core/pace.h"
+#include "core/tablelayout.h"
+#include "ui/frmmain.h"
+#include "core/settingsfile.h"
 #include "ui/frmmsg.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "settings/texts.h"
+#include "core/texts.h"
 #include "ui/frmhelp.h"
 #include "ui/helpopener.h"
 #include "ui/twips.h"

@@ -1,8 +1,8 @@
-#include "engine/gamestate.h"
-#include "engine/host.h"
-#include "settings/gamesettings.h"
-#include "settings/texts.h"
-#include "ui/artwork.h"
+#include "core/gamestate.h"
+#include "core/host.h"
+#include "core/gamesettings.h"
+#include "core/texts.h"
+#include "art/artwork.h"
 #include "ui/frmmsg.h"
 
 #include <QApplication>

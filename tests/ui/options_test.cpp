@@ -1,5 +1,5 @@
-#include "settings/frmoptions.h"
-#include "settings/texts.h"
+#include "ui/frmoptions.h"
+#include "core/texts.h"
 
 #include "qstringprint.h"
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ui/sharedjobs.h"
+#include "art/sharedjobs.h"
 
 #include <array>
 #include <atomic>

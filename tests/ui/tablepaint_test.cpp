@@ -1,6 +1,6 @@
-#include "engine/frmtable.h"
-#include "engine/tablelayout.h"
-#include "ui/cardpictures.h"
+#include "ui/tablewidget.h"
+#include "core/tablelayout.h"
+#include "art/cardpictures.h"
 
 #include <QImage>
 #include <QSignalSpy>

@@ -1,0 +1,98 @@
+#include "core/computerplayer.h"
+
+namespace trinka {
+
+namespace {
+
+std::array<Card, 3> HandOf(const GameState& state, int seat) {
+    const auto first = static_cast<std::size_t>(3 * seat);
+    return {state.Hand[first], state.Hand[first + 1], state.Hand[first + 2]};
+}
+
+bool HoldsPair(const std::array<Card, 3>& h) {
+    return SameRank(h[0], h[1]) || SameRank(h[0], h[2]) || SameRank(h[1], h[2]);
+}
+
+bool HoldsAce(const std::array<Card, 3>& h) {
+    return CardRank(h[0]) == 1 || CardRank(h[1]) == 1 || CardRank(h[2]) == 1;
+}
+
+// Forced exchange: by card number, not by points, so the first of equal positions wins.
+Move ForcedExchange(const GameState& state, const std::array<Card, 3>& hand) {
+    Move m{Action::Exchange, 0, 0};
+    int largest = 0;
+    int smallest = 320;
+    for (int k = 0; k < 3; ++k) {
+        const Card t = state.TableCards[static_cast<std::size_t>(k)];
+        if (t > largest) {
+            largest = t;
+            m.bj = k;
+        }
+        const Card h = hand[static_cast<std::size_t>(k)];
+        if (h < smallest) {
+            smallest = h;
+            m.bi = k;
+        }
+    }
+    return m;
+}
+
+} // namespace
+
+bool WantsBlindSwap(const GameState& state, const GameSettings& settings, int seat) {
+    const auto hand = HandOf(state, seat);
+    // With three of a kind worth 30½, a pair is a start worth keeping.
+    const bool considered = !HoldsPair(hand) || !settings.ThreeOfAKind;
+    return considered && !HoldsAce(hand) &&
+           HandValueOf(hand[0], hand[1], hand[2], settings.ThreeOfAKind) < 100;
+}
+
+Evaluation Evaluate(const GameState& state, const GameSettings& settings, int seat) {
+    const auto hand = HandOf(state, seat);
+    const auto& table = state.TableCards;
+    const bool three = settings.ThreeOfAKind;
+    Evaluation e;
+    e.V0 = HandValueOf(hand[0], hand[1], hand[2], three);
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            auto trial = hand;
+            trial[static_cast<std::size_t>(i)] = table[static_cast<std::size_t>(j)];
+            const std::int16_t v = HandValueOf(trial[0], trial[1], trial[2], three);
+            // Among equal values the first exchange stays best, unless a later one takes an Ace.
+            const bool ace = CardRank(table[static_cast<std::size_t>(j)]) == 1;
+            const int better = -static_cast<int>((v > e.VB) | ((v == e.VB) & ace)); // a mask
+            e.VB = static_cast<std::int16_t>((v & better) | (e.VB & ~better));
+            e.bi = (i & better) | (e.bi & ~better);
+            e.bj = (j & better) | (e.bj & ~better);
+        }
+    }
+    e.VS = HandValueOf(table[0], table[1], table[2], three);
+    return e;
+}
+
+int KnockThreshold(float lastRandom) {
+    return 240 + static_cast<int>(40.0f * lastRandom);
+}
+
+Move Decide(const GameState& state, const GameSettings& settings, int seat, const Evaluation& e,
+            int threshold) {
+    const bool pile = DrawPileAvailable(state, settings);
+    const bool knocked = state.KnockSeat >= 0;
+    const Move knock{Action::Knock, e.bi, e.bj};
+    const Move swap{Action::Swap, e.bi, e.bj};
+    const Move draw{Action::Draw, e.bi, e.bj};
+    const Move exchange{Action::Exchange, e.bi, e.bj};
+
+    if (state.TurnCycle > 60) return knock; // no round runs without end
+    if (e.VB <= e.V0) {
+        if (e.VS > e.V0) return pile && e.VS < 210 ? draw : swap;
+        if (e.V0 > 200 || knocked) return pile && e.V0 < 230 ? draw : knock;
+        return pile ? draw : ForcedExchange(state, HandOf(state, seat));
+    }
+    if (e.VS > 260 && e.VS > e.V0 && e.VS > e.VB) return swap;
+    if (e.VB < 140 && e.VS > 220) return swap;
+    if (knocked && e.VS > e.V0 && e.VS > e.VB) return e.VS < 150 && pile ? draw : swap;
+    return threshold < e.V0 ? knock : exchange;
+}
+
+} // namespace trinka

@@ -1,0 +1,40 @@
+#include "core/texts.h"
+
+#include "core/texttable.h"
+
+#include <algorithm>
+
+namespace trinka {
+
+namespace {
+
+constexpr const char* MissingText = "???";
+constexpr const char* UndefinedText = "Undefined text id";
+
+} // namespace
+
+std::array<std::string, 2 * LanguageCount> LanguageList;
+
+void InitLanguageList() {
+    LanguageList = {"English", "Deutsch", "Español", "Nederlands", "Italiano", "Français",
+                    "en",      "de",      "es",      "nl",         "it",       "fr"};
+}
+
+std::string GetText(TextId id, int language) {
+    const auto table = TextTable();
+    const auto row = std::ranges::lower_bound(table, id, {}, &TextRow::id);
+    if (row == table.end() || row->id != id) {
+        // The number takes the place of a sign: a blank before a non-negative id, none before a minus.
+        return std::string(UndefinedText) + (id >= 0 ? " " : "") + std::to_string(id);
+    }
+    if (language < 0 || language >= LanguageCount) return MissingText;
+    const char* text = row->texts[static_cast<std::size_t>(language)];
+    return text != nullptr ? text : MissingText;
+}
+
+std::string LanguageCode(int language) {
+    if (language < 0 || language >= LanguageCount) return {};
+    return LanguageList[static_cast<std::size_t>(language + LanguageCount)];
+}
+
+} // namespace trinka

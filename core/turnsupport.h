@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/gamecontext.h"
+
+namespace trinka {
+
+// Moves shared by both turn procedures; each shows what it changes.
+
+/// Exchanges the three hand cards of `seat` with the table cards, position by position.
+void ExchangeHandWithTable(GameState& state, int seat);
+
+/// The action marker of a seat: knocked or swapped.
+void ShowMarker(GameContext& ctx, int seat, Marker marker);
+
+/// The table cards face up.
+void UncoverTable(GameContext& ctx);
+
+/// After a move: a hand of 31 is announced and ends the round at once.
+Flow CheckTrinka(GameContext& ctx, int seat, bool announce);
+
+} // namespace trinka

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/gamesession.h"
+#include "core/host.h"
+#include "art/cardpictures.h"
+#include "ui/frmmsg.h"
+#include "ui/helpopener.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QMenu;
+
+namespace trinka {
+
+class TableWidget;
+class frmDeck;
+
+/// The main window: brings every part of the game up in its fixed order, carries the menu bar,
+/// and is the window behind the table for the game procedures.
+class frmMain : public QMainWindow, public TableHost {
+    Q_OBJECT
+
+  public:
+    /// `seed` fixes the shuffles of the run; without it they follow the clock.
+    explicit frmMain(std::optional<std::uint64_t> seed = std::nullopt);
+    ~frmMain() override;
+
+    // The window behind the table.
+    void Changed() override;
+    void ShowMessage(const std::string& text, const std::string& title, int kind) override;
+    void RunEventsUntil(const std::function<bool()>& done) override;
+    void ProcessPendingEvents() override;
+    void PlayMenuSound() override;
+    void ReportSaveFailure() override;
+    void UnloadMainWindow() override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void Form_Load();
+    bool Form_QueryUnload();
+    void Form_Unload();
+    void BuildMenus();
+    void ApplyLanguage();
+    void SyncMenus();
+    void SyncTimers();
+    QString Text(int id) const;
+
+    void menuStart_Click();
+    void menuEnd_Click();
+    void menuHiScore_Click();
+    void menuOptions_Click();
+    void menuCardBax_Click();
+    void mnuLang_Click(int index);
+    void menuGameHelp_Click();
+    void menuAboutTrinka_Click();
+
+    std::optional<std::uint64_t> m_seed;
+    GameSession m_session;
+    // Short names for the session's parts, which the window reads and writes throughout.
+    GameSettings& m_settings = m_session.Settings();
+    GameState& m_state = m_session.State();
+    TableModel& m_model = m_session.Table();
+    GameContext& m_ctx = m_session.Context();
+    CardPictureStore m_cards;
+    HelpOpener m_help;
+    QString m_startDir;
+
+    TableWidget* m_view = nullptr;
+    std::unique_ptr<frmDeck> m_deck;
+    QPointer<frmMsg> m_msg;
+    QTimer m_timer2;
+    QTimer m_tmrFlash;
+
+    QMenu* m_menuGame = nullptr;
+    QMenu* m_menuCustomize = nullptr;
+    QMenu* m_menuHelp = nullptr;
+    QMenu* m_mnuLanguage = nullptr;
+    QAction* m_menuStart = nullptr;
+    QAction* m_menuEnd = nullptr;
+    QAction* m_menuHiScore = nullptr;
+    QAction* m_menuExit = nullptr;
+    QAction* m_menuOptions = nullptr;
+    QAction* m_menuCardBax = nullptr;
+    QAction* m_menuGameHelp = nullptr;
+    QAction* m_menuAboutTrinka = nullptr;
+    std::array<QAction*, 8> m_mnuLang{};
+
+    bool m_unloaded = false;
+};
+
+} // namespace trinka

@@ -24,20 +24,16 @@
 
 namespace trinka {
 
-namespace {
-constexpr int FlashIntervalMs = 500;
-const char* const SoundFile = "trinka.dll";
-} // namespace
-
 frmMain::frmMain(std::optional<std::uint64_t> seed)
-    : m_seed(seed), m_session(*this), m_help(QDir::currentPath()) {
+    : m_seed(seed), m_host(*this, TableWidget::TableArea()), m_help(QDir::currentPath()) {
     setObjectName("frmMain");
+    m_host.Attach(m_session);
     m_view = new TableWidget(m_model, m_state, m_cards, this);
     setCentralWidget(m_view);
-    m_timer2.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer2, &QTimer::timeout, this, [this] { Timer2_Timer(m_state); });
-    m_tmrFlash.setInterval(FlashIntervalMs);
-    connect(&m_tmrFlash, &QTimer::timeout, this, [this] { tmrFlash_Timer(m_ctx); });
+    connect(&m_host, &WindowHost::TableChanged, this, [this] {
+        SyncMenus();
+        m_view->Sync();
+    });
     BuildMenus();
     Form_Load();
 }
@@ -69,7 +65,7 @@ void frmMain::Form_Load() {
     frmLoading::RenderWithSplash(m_cards, dpr, this);
     m_deck = std::make_unique<frmDeck>(m_cards, m_settings, this);
     m_cards.SetBack(m_settings.DeckBack);
-    PlaySoundFile(SoundFile);
+    m_host.PlayMenuSound();
     ShowCoinPictures(m_ctx);
     ShowPlayerNames(m_ctx);
     ResetTable(m_ctx);
@@ -89,7 +85,7 @@ void frmMain::Form_Unload() {
     cdtTerm();
     m_deck.reset();
     m_help.Unload();
-    if (m_msg) m_msg->Unload();
+    m_host.Unload();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -106,57 +102,6 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
     else
         event->accept();
-}
-
-void frmMain::Changed() {
-    SyncTimers();
-    SyncMenus();
-    m_view->Sync();
-}
-
-void frmMain::SyncTimers() {
-    if (!m_model.Timer2) {
-        m_timer2.stop();
-    } else if (!m_timer2.isActive() || m_timer2.interval() != m_model.Timer2IntervalMs) {
-        m_timer2.start(m_model.Timer2IntervalMs);
-    }
-    if (m_model.tmrFlash != m_tmrFlash.isActive()) {
-        if (m_model.tmrFlash)
-            m_tmrFlash.start();
-        else
-            m_tmrFlash.stop();
-    }
-}
-
-void frmMain::ShowMessage(const std::string& text, const std::string& title, int kind) {
-    if (m_unloaded) return;
-    frmMsg message(m_settings, m_state, this, TableWidget::TableArea());
-    m_msg = &message;
-    message.Show(QString::fromStdString(text), QString::fromStdString(title), kind);
-    m_msg = nullptr;
-}
-
-// Sleeps in the event loop until an event makes `done` true: no CPU is used while waiting.
-void frmMain::RunEventsUntil(const std::function<bool()>& done) {
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-void frmMain::ProcessPendingEvents() {
-    QCoreApplication::processEvents();
-}
-
-void frmMain::PlayMenuSound() {
-    PlaySoundFile(SoundFile);
-}
-
-void frmMain::ReportSaveFailure() {
-    QMessageBox::warning(this, "Disk Error", QString("Could not write [%1] !").arg(SettingsFileName));
-}
-
-void frmMain::UnloadMainWindow() {
-    // Called from inside Start Game: close once it has returned.
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 QString frmMain::Text(int id) const {

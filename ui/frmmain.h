@@ -1,14 +1,11 @@
 #pragma once
 
-#include "core/gamesession.h"
-#include "core/host.h"
 #include "art/cardpictures.h"
-#include "ui/frmmsg.h"
+#include "core/gamesession.h"
 #include "ui/helpopener.h"
+#include "ui/windowhost.h"
 
 #include <QMainWindow>
-#include <QPointer>
-#include <QTimer>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -22,24 +19,15 @@ namespace trinka {
 class TableWidget;
 class frmDeck;
 
-/// The main window: brings every part of the game up in its fixed order, carries the menu bar,
-/// and is the window behind the table for the game procedures.
-class frmMain : public QMainWindow, public TableHost {
+/// The main window: brings every part of the game up in its fixed order and carries the menu
+/// bar and the table; its WindowHost is what the game procedures talk to.
+class frmMain : public QMainWindow {
     Q_OBJECT
 
   public:
     /// `seed` fixes the shuffles of the run; without it they follow the clock.
     explicit frmMain(std::optional<std::uint64_t> seed = std::nullopt);
     ~frmMain() override;
-
-    // The window behind the table.
-    void Changed() override;
-    void ShowMessage(const std::string& text, const std::string& title, int kind) override;
-    void RunEventsUntil(const std::function<bool()>& done) override;
-    void ProcessPendingEvents() override;
-    void PlayMenuSound() override;
-    void ReportSaveFailure() override;
-    void UnloadMainWindow() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -51,7 +39,6 @@ class frmMain : public QMainWindow, public TableHost {
     void BuildMenus();
     void ApplyLanguage();
     void SyncMenus();
-    void SyncTimers();
     QString Text(int id) const;
 
     void menuStart_Click();
@@ -64,7 +51,8 @@ class frmMain : public QMainWindow, public TableHost {
     void menuAboutTrinka_Click();
 
     std::optional<std::uint64_t> m_seed;
-    GameSession m_session;
+    WindowHost m_host;
+    GameSession m_session{m_host};
     // Short names for the session's parts, which the window reads and writes throughout.
     GameSettings& m_settings = m_session.Settings();
     GameState& m_state = m_session.State();
@@ -76,9 +64,6 @@ class frmMain : public QMainWindow, public TableHost {
 
     TableWidget* m_view = nullptr;
     std::unique_ptr<frmDeck> m_deck;
-    QPointer<frmMsg> m_msg;
-    QTimer m_timer2;
-    QTimer m_tmrFlash;
 
     QMenu* m_menuGame = nullptr;
     QMenu* m_menuCustomize = nullptr;

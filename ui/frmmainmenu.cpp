@@ -100,7 +100,7 @@ void frmMain::ApplyLanguage() {
     m_mnuLanguage->setTitle(Text(111));
     m_model.Command1.caption = GetText(42, m_settings.Language);
     m_model.Command2.caption = GetText(47, m_settings.Language);
-    Changed();
+    m_host.Changed();
 }
 
 void frmMain::mnuLang_Click(int index) {
@@ -122,7 +122,7 @@ void frmMain::menuOptions_Click() {
         frmOptions options(m_settings, this);
         options.exec();
     }
-    PlayMenuSound();
+    m_host.PlayMenuSound();
     m_ctx.Save(); // also after Cancel
     ShowPlayerNames(m_ctx);
     m_ctx.SetStatus(status);
@@ -134,7 +134,7 @@ void frmMain::menuCardBax_Click() {
     m_ctx.SetStatus("");
     m_deck->move(Beside(this, 200, 900));
     m_deck->exec();
-    PlayMenuSound();
+    m_host.PlayMenuSound();
     m_ctx.SetStatus(status);
     m_ctx.Save();
     if (!m_state.GameRunning) ResetTable(m_ctx);
@@ -151,7 +151,7 @@ void frmMain::menuAboutTrinka_Click() {
         about.setWindowTitle(Text(100));
         about.exec();
     }
-    PlayMenuSound();
+    m_host.PlayMenuSound();
 }
 
 } // namespace trinka

@@ -34,24 +34,9 @@ std::int16_t DetectInstallLanguage(const std::filesystem::path& installDir) {
 
 void SetDefaultSettings(GameSettings& settings, const std::filesystem::path& installDir) {
     // The language comes first: the default computer names are taken in it.
-    settings.Language = DetectInstallLanguage(installDir);
-
-    settings.DeckBack = 0;
-    settings.OpenCards = false;
-    settings.TrinkaScore = false;
-    settings.UseDrawPile = false;
-    settings.InfiniteRounds = false;
-    settings.HideKnockSwap = false;
-    settings.AutoCloseNotify = false;
-
-    settings.CoinPicture = 2;
-    settings.StopWhenHumanOut = true;
-    settings.ThreeOfAKind = true;
-    settings.GameSpeed = 1;
-    settings.DeadMansCoin = true;
-    settings.NotifyRoundStart = true;
-    settings.NotifyDelayMs = 3000;
-    settings.PlayerCount = 4;
+    const std::int16_t language = DetectInstallLanguage(installDir);
+    settings = GameSettings{};
+    settings.Language = language;
 
     // Built rather than assigned from "?": GCC 12 warns falsely (-Wrestrict) on that assignment.
     settings.PlayerNames[0] = std::string(1, '?');

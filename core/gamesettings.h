@@ -11,11 +11,17 @@ inline constexpr int SeatCount = 7;
 inline constexpr int HighScoreRows = 10;
 inline constexpr int MaxNameLength = 20;
 
+/// The notification's auto-close delay: what the options accept and the settings file keeps.
+inline constexpr std::int16_t MinNotifyDelayMs = 200;
+inline constexpr std::int16_t MaxNotifyDelayMs = 10000;
+inline constexpr std::int16_t DefaultNotifyDelayMs = 3000;
+
 /// Columns of a high-score row.
 enum HighScoreColumn { ScoreName = 0, ScorePlayedBy = 1, ScoreRounds = 2, ScoreCoins = 3 };
 
 /// Everything the player chooses and everything that outlives a run. One instance per run;
-/// every part of the game reads and writes it in place.
+/// every part of the game reads and writes it in place. The initialisers below are the defaults;
+/// only the names and the high scores are filled in by SetDefaultSettings.
 struct GameSettings {
     std::int16_t PlayerCount = 4; ///< 2..7, the human included
     std::int16_t DeckBack = 0;    ///< 0..6
@@ -32,7 +38,7 @@ struct GameSettings {
     bool AutoCloseNotify = false;
     bool HideKnockSwap = false;
     std::int16_t Language = 0;                                        ///< index into LanguageList, 0..5
-    std::int16_t NotifyDelayMs = 3000;                                ///< 200..10000
+    std::int16_t NotifyDelayMs = DefaultNotifyDelayMs;                ///< 200..10000
     std::array<std::string, SeatCount> PlayerNames;                   ///< UTF-8, at most 20 characters
     std::array<std::array<std::string, 4>, HighScoreRows> HighScores; ///< best row first
 

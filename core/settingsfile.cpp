@@ -35,9 +35,6 @@ constexpr std::size_t LinePrefixKept = 256;
 constexpr int LetterBase = 65; // "A"
 constexpr std::int16_t MaxDeckBack = 6;
 constexpr std::int16_t MaxCoinPicture = 4;
-constexpr std::int16_t MinDelayMs = 200;
-constexpr std::int16_t MaxDelayMs = 10000;
-constexpr std::int16_t DefaultDelayMs = 3000;
 
 // Leading blanks skipped, digits up to the first other character, no digits gives 0; nothing
 // when the value does not fit 16 bits.
@@ -128,8 +125,8 @@ bool ParseLines(std::span<const std::string_view> lines, GameSettings& settings)
         return false;
     }
     if (read.Language < 0 || read.Language >= LanguageCount) read.Language = 0;
-    if (read.NotifyDelayMs < MinDelayMs || read.NotifyDelayMs > MaxDelayMs)
-        read.NotifyDelayMs = DefaultDelayMs;
+    if (read.NotifyDelayMs < MinNotifyDelayMs || read.NotifyDelayMs > MaxNotifyDelayMs)
+        read.NotifyDelayMs = DefaultNotifyDelayMs;
     settings = std::move(read);
     return true;
 }

@@ -25,8 +25,6 @@ namespace {
 
 constexpr int MinPlayers = 2;
 constexpr int MaxPlayers = SeatCount;
-constexpr int MinDelayMs = 200;
-constexpr int MaxDelayMs = 10000;
 constexpr int NameBoxWidth = 150;
 
 bool IsNameChar(QChar c) {
@@ -294,7 +292,7 @@ void frmOptions::playerCountChanged(int count) {
 void frmOptions::validateDelay() {
     bool isShort = false;
     const int delay = m_delay->text().toShort(&isShort);
-    const bool valid = isShort && delay >= MinDelayMs && delay <= MaxDelayMs;
+    const bool valid = isShort && delay >= MinNotifyDelayMs && delay <= MaxNotifyDelayMs;
     m_ok->setEnabled(valid);
     m_delayWarning->setVisible(!valid);
 }

@@ -2,7 +2,6 @@
 #include "art/artwork.h"
 #include "art/carddeck.h"
 #include "art/cardpaint.h"
-#include "art/cardstamps.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -93,7 +92,6 @@ QPixmap MessageTrinka(qreal dpr) {
 }
 
 QPixmap Splash(qreal dpr) {
-    cardpaint::AwaitSharedShapes();
     constexpr int w = SplashSize.width();
     constexpr int h = SplashSize.height();
     QPixmap pixmap = detail::Canvas(w, h, dpr);
@@ -140,7 +138,6 @@ QPixmap AboutPicture(qreal dpr) {
 }
 
 QPixmap AppIcon(int size) {
-    cardpaint::AwaitSharedShapes();
     const int edge = size > 0 ? size : 32;
     QPixmap pixmap = detail::Canvas(edge, edge, 1.0);
     QPainter p(&pixmap);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace trinka::cardpaint {
 namespace {
@@ -21,8 +22,8 @@ constexpr int TextureBandRows = 12;
 void FillPattern(QPainter& p, const QPainterPath& area, QSizeF period,
                  const std::function<void(QPainter&)>& tile) {
     const QTransform device = p.deviceTransform();
-    const qreal scale = device.m11();
-    if (device.type() > QTransform::TxScale || scale <= 0 || !qFuzzyCompare(scale, device.m22())) {
+    const std::optional<qreal> uniform = UniformScale(device);
+    if (!uniform) {
         p.save();
         p.setClipPath(area, Qt::IntersectClip);
         const QRectF box = area.boundingRect();
@@ -37,6 +38,7 @@ void FillPattern(QPainter& p, const QPainterPath& area, QSizeF period,
         p.restore();
         return;
     }
+    const qreal scale = *uniform;
     const QSize cell(std::max(1, qRound(period.width() * scale)),
                      std::max(1, qRound(period.height() * scale)));
     QImage texture(cell, QImage::Format_ARGB32_Premultiplied);

@@ -1,6 +1,5 @@
 #include "art/carddeck.h"
 #include "art/cardpaint.h"
-#include "art/cardstamps.h"
 
 #include <QPainter>
 
@@ -51,7 +50,6 @@ bool cdtDraw(QPainter& dc, int x, int y, int card, int mode, const QColor& backg
     const bool extra = mode == ModeFaceUp && (card == EmptyPileCard || card == BlankPlaceCard);
     const bool back = mode == ModeFaceDown && card >= FirstBackDesign && card <= LastBackDesign;
     if (!face && !extra && !back) return false;
-    cardpaint::AwaitSharedShapes();
 
     dc.save();
     dc.translate(x, y);
@@ -72,7 +70,9 @@ bool cdtDraw(QPainter& dc, int x, int y, int card, int mode, const QColor& backg
 }
 
 bool cdtTerm() {
-    cardpaint::ReleaseShapes();
+    // The shapes stay: small, built once and read by any thread without a lock. The pieces
+    // cached from them are what holds memory.
+    cardpaint::ReleaseStamps();
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "art/cardpictures.h"
 #include "art/carddeck.h"
 #include "art/cardpaint.h"
-#include "art/cardstamps.h"
 #include "art/sharedjobs.h"
 
 #include <QImage>
@@ -13,7 +12,6 @@ namespace {
 
 constexpr int EmptyPilePicture = 53;
 constexpr int BlankPlacePicture = 54;
-constexpr int DefaultBack = 2;
 // In render order: the seven back designs, the 52 faces in Card order, the two extras.
 constexpr int RenderCount = CardPictureStore::BackDesigns + CardFaces + 2;
 
@@ -75,14 +73,12 @@ void CardPictureStore::BeginRender(qreal devicePixelRatio) {
     const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     if (m_job && qFuzzyCompare(m_job->Dpr(), dpr)) return;
     m_job.reset(); // begun for another screen density
-    // The shapes every card shares are built first, on a helper of their own unless cdtInit
-    // started that already.
-    cardpaint::BuildSharedShapesInBackground();
     m_job = std::make_unique<RenderJob>(dpr);
 }
 
 void CardPictureStore::FinishRender() {
     if (!m_job) return;
+    m_dpr = m_job->Dpr();
     std::array<QImage, RenderCount> images = m_job->Finish();
     m_job.reset();
     const auto take = [&images](int job) {
@@ -90,7 +86,7 @@ void CardPictureStore::FinishRender() {
     };
     for (int i = 0; i < BackDesigns; ++i)
         m_backs[static_cast<std::size_t>(i)] = take(i);
-    m_pictures[0] = m_backs[DefaultBack];
+    m_pictures[0] = m_backs[static_cast<std::size_t>(m_back)]; // a new ratio keeps the chosen back
     for (int card = 1; card <= CardFaces; ++card)
         m_pictures[static_cast<std::size_t>(card)] = take(BackDesigns + card - 1);
     m_pictures[EmptyPilePicture] = take(BackDesigns + CardFaces);
@@ -113,6 +109,7 @@ const QPixmap& CardPictureStore::BackDesign(int chooserIndex) const {
 
 void CardPictureStore::SetBack(int deckBack) {
     if (deckBack < 0 || deckBack >= BackDesigns) return;
+    m_back = deckBack;
     m_pictures[0] = m_backs[static_cast<std::size_t>(deckBack)];
 }
 

@@ -9,9 +9,9 @@
 
 namespace trinka {
 
-/// Every card picture the table shows, rendered once at start-up: 0 the chosen back,
-/// 1..52 the faces of Card 1..52, 53 the used-up draw pile, 54 a blank card place;
-/// and the seven back designs the deck chooser offers.
+/// Every card picture the table shows, rendered at start-up and again whenever the window comes
+/// to a screen of another pixel ratio: 0 the chosen back, 1..52 the faces of Card 1..52, 53 the
+/// used-up draw pile, 54 a blank card place; and the seven back designs the deck chooser offers.
 class CardPictureStore {
   public:
     static constexpr int Pictures = 55;
@@ -34,11 +34,13 @@ class CardPictureStore {
     void FinishRender();
 
     bool IsRendered() const { return m_rendered; }
+    /// The device pixel ratio the pictures were last rendered at; 0 before the first render.
+    qreal DevicePixelRatio() const { return m_dpr; }
 
     const QPixmap& Picture(int index) const;
     const QPixmap& BackDesign(int chooserIndex) const;
 
-    /// Picture 0 becomes back design `deckBack` (0..6).
+    /// Picture 0 becomes back design `deckBack` (0..6), in this render and in later ones.
     void SetBack(int deckBack);
 
     /// The drawing component's index of a face: it counts rank by rank, four suits per rank.
@@ -52,12 +54,15 @@ class CardPictureStore {
 
   private:
     class RenderJob;
+    static constexpr int DefaultBack = 2; // shown until the settings choose a back
 
     std::array<QPixmap, Pictures> m_pictures;
     std::array<QPixmap, BackDesigns> m_backs;
     QPixmap m_none; // what an index out of range gets: a static pixmap would outlive the application
     std::unique_ptr<RenderJob> m_job;
     bool m_rendered = false;
+    qreal m_dpr = 0;
+    int m_back = DefaultBack;
 };
 
 } // namespace trinka

@@ -285,7 +285,7 @@ void Half(QPainter& p, int rank, Suit suit, const Palette& pal) {
 // over, which halves the cost of the most detailed cards.
 bool PaintHalvesAsImage(QPainter& painter, int rank, Suit suit, const Palette& pal) {
     const QTransform device = painter.deviceTransform();
-    if (device.type() > QTransform::TxScale || !qFuzzyCompare(device.m11(), device.m22())) return false;
+    if (!UniformScale(device)) return false;
     const QRectF onDevice = device.mapRect(Panel);
     const QRect aligned = onDevice.toAlignedRect();
     if (onDevice != QRectF(aligned) || aligned.height() % 2) return false;

@@ -1,11 +1,14 @@
 #include "art/bakedglyphs.h"
 #include "art/carddeck.h"
 #include "art/cardpaint.h"
-#include "art/cardstamps.h"
 
+#include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <array>
-#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace trinka::cardpaint {
 namespace {
@@ -92,26 +95,53 @@ QPainterPath MakeGlyph(int rank) {
 struct Shapes {
     std::array<QPainterPath, 4> suits{MakeClub(), MakeDiamond(), MakeHeart(), MakeSpade()};
     std::array<QPainterPath, 13> glyphs;
-    std::array<bool, 13> glyphMade{};
 };
 
-// Never destroyed: a helper drawing cards may still read the shapes when exit() runs the
-// static destructors from inside the event loop.
-std::unique_ptr<Shapes>& ShapeCache() {
-    static auto& cache = *new std::unique_ptr<Shapes>;
-    return cache;
+// A path keeps lazily made copies of itself (its bounds and the converted copy a fill goes
+// through) that a first read fills in, unguarded. Reading each once here, before any other
+// thread sees the shapes, leaves nothing for two drawing threads to fill in at once.
+void MakeReadyForEveryThread(const Shapes& shapes) {
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    const auto ready = [&painter](const QPainterPath& path) {
+        path.boundingRect();
+        path.controlPointRect();
+        painter.fillPath(path, Qt::black);
+    };
+    std::ranges::for_each(shapes.suits, ready);
+    std::ranges::for_each(shapes.glyphs, ready);
 }
 
-Shapes& shapes() {
-    auto& cache = ShapeCache();
-    if (!cache) cache = std::make_unique<Shapes>();
-    return *cache;
+// Built in full by whichever thread needs a shape first (a second one waits for it) and never
+// changed afterwards, so any number of threads may then draw with them without a lock. Never
+// destroyed: a helper drawing cards may still read them when exit() runs the static destructors
+// from inside the event loop.
+const Shapes& SharedShapes() {
+    static const Shapes& shapes = *[] {
+        auto* made = new Shapes;
+        for (int rank = 1; rank <= 13; ++rank)
+            made->glyphs[static_cast<std::size_t>(rank - 1)] = MakeGlyph(rank);
+        MakeReadyForEveryThread(*made);
+        return made;
+    }();
+    return shapes;
 }
 
 } // namespace
 
+void BuildSharedShapesInBackground() {
+    static std::once_flag started;
+    std::call_once(started, [] {
+        try {
+            std::thread([] { SharedShapes(); }).detach();
+        } catch (const std::system_error&) {
+            // No thread to be had: the first card drawn builds them.
+        }
+    });
+}
+
 const QPainterPath& SuitPath(Suit suit) {
-    return shapes().suits[static_cast<std::size_t>(suit)];
+    return SharedShapes().suits[static_cast<std::size_t>(suit)];
 }
 
 bool IsRed(Suit suit) {
@@ -123,13 +153,7 @@ QColor SuitColor(Suit suit) {
 }
 
 const QPainterPath& RankGlyph(int rank) {
-    Shapes& s = shapes();
-    const auto i = static_cast<std::size_t>(rank - 1);
-    if (!s.glyphMade[i]) {
-        s.glyphs[i] = MakeGlyph(rank);
-        s.glyphMade[i] = true;
-    }
-    return s.glyphs[i];
+    return SharedShapes().glyphs[static_cast<std::size_t>(rank - 1)];
 }
 
 void DrawPip(QPainter& painter, Suit suit, QPointF centre, qreal size, bool upsideDown) {
@@ -151,12 +175,6 @@ QPainterPath CardOutline(qreal inset, qreal radius) {
     QPainterPath p;
     p.addRoundedRect(QRectF(inset, inset, CardWidth - 2 * inset, CardHeight - 2 * inset), radius, radius);
     return p;
-}
-
-void ReleaseShapes() {
-    ForgetSharedShapesBuild();
-    ShapeCache().reset();
-    ReleaseStamps();
 }
 
 } // namespace trinka::cardpaint

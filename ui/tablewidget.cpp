@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 
@@ -99,7 +101,7 @@ FeltImage RenderFelt(QSize size, qreal dpr) {
 
 } // namespace
 
-TableWidget::TableWidget(TableModel& model, GameState& state, const CardPictureStore& cards, QWidget* parent)
+TableWidget::TableWidget(TableModel& model, GameState& state, CardPictureStore& cards, QWidget* parent)
     : QWidget(parent), m_model(model), m_state(state), m_cards(cards), m_command1(new QPushButton(this)),
       m_command2(new QPushButton(this)) {
     setObjectName("frmMainTable");
@@ -191,6 +193,46 @@ void TableWidget::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+void TableWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    WatchScreen();
+}
+
+// The window handle exists once the window is shown, and a table put into another window has
+// another one: each show checks which window to follow.
+void TableWidget::WatchScreen() {
+    QWindow* handle = window()->windowHandle();
+    if (!handle || handle == m_watchedWindow) return;
+    disconnect(m_screenMove);
+    m_watchedWindow = handle;
+    m_screenMove = connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) {
+        WatchRatioOf(screen);
+        FollowScreenRatio();
+    });
+    WatchRatioOf(handle->screen());
+}
+
+// A screen announces a change of its pixel ratio with physicalDotsPerInchChanged.
+void TableWidget::WatchRatioOf(QScreen* screen) {
+    disconnect(m_screenRatio);
+    if (screen)
+        m_screenRatio =
+            connect(screen, &QScreen::physicalDotsPerInchChanged, this, &TableWidget::FollowScreenRatio);
+}
+
+bool TableWidget::CardsNeedRatio(qreal dpr) const {
+    // Until the loading window has rendered the pictures, they are its business.
+    return m_cards.IsRendered() && !qFuzzyCompare(m_cards.DevicePixelRatio(), dpr);
+}
+
+// A helper starts on the pictures at once; the repaint asked for here finishes them, sharing
+// out what the helper has not taken yet.
+void TableWidget::FollowScreenRatio() {
+    const qreal dpr = devicePixelRatioF();
+    if (CardsNeedRatio(dpr)) m_cards.BeginRender(dpr);
+    update();
+}
+
 void TableWidget::RenderArtwork(qreal dpr) {
     if (dpr == m_artworkDpr && m_coinDesign == m_model.CoinPicture) return;
     m_artworkDpr = dpr;
@@ -223,6 +265,8 @@ void TableWidget::paintEvent(QPaintEvent*) {
         std::ranges::any_of(m_model.imgAction, [](const ActionMarker& m) { return m.visible; });
     if (markerShown || m_model.imgLastTurn || std::ranges::any_of(m_model.Image1, std::identity{}))
         RenderArtwork(dpr);
+    // The cards follow the ratio painted at, whether a screen's signal announced it or not.
+    if (CardsNeedRatio(dpr)) m_cards.Render(dpr);
     const FeltImage& felt = Felt(dpr);
     if (felt.area != rect()) p.fillRect(rect(), TableGreen);
     p.drawImage(felt.area.topLeft(), felt.image);

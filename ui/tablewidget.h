@@ -5,10 +5,14 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 #include <array>
 #include <memory>
+
+class QScreen;
+class QWindow;
 
 namespace trinka {
 
@@ -25,12 +29,13 @@ struct FeltImage {
 
 /// The green card table of the main window. It paints the table model, places the Keep and
 /// Swap buttons, and turns clicks on cards into the click handlers' flags; it decides nothing.
+/// When its window comes to a screen of another pixel ratio, it renders the card pictures again
+/// at that ratio.
 class TableWidget : public QWidget {
     Q_OBJECT
 
   public:
-    TableWidget(TableModel& model, GameState& state, const CardPictureStore& cards,
-                QWidget* parent = nullptr);
+    TableWidget(TableModel& model, GameState& state, CardPictureStore& cards, QWidget* parent = nullptr);
     ~TableWidget() override;
 
     /// Brings the buttons in line with the model and repaints.
@@ -59,8 +64,13 @@ class TableWidget : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    void WatchScreen();
+    void WatchRatioOf(QScreen* screen);
+    void FollowScreenRatio();
+    bool CardsNeedRatio(qreal dpr) const;
     const FeltImage& Felt(qreal dpr);
     void PaintCards(QPainter& p) const;
     void PaintLabels(QPainter& p) const;
@@ -69,10 +79,13 @@ class TableWidget : public QWidget {
 
     TableModel& m_model;
     GameState& m_state;
-    const CardPictureStore& m_cards;
+    CardPictureStore& m_cards;
     QPushButton* m_command1;
     QPushButton* m_command2;
 
+    QPointer<QWindow> m_watchedWindow; // the window whose screen the table follows
+    QMetaObject::Connection m_screenMove;
+    QMetaObject::Connection m_screenRatio;
     qreal m_artworkDpr = 0;
     QPixmap m_coin;
     int m_coinDesign = -1;

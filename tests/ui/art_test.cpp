@@ -1,6 +1,7 @@
 #include "core/card.h"
 #include "art/artwork.h"
 #include "art/carddeck.h"
+#include "art/cardpaint.h"
 #include "art/cardpictures.h"
 #include "ui/frmloading.h"
 #include "ui/sound.h"
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace trinka {
@@ -165,6 +167,42 @@ TEST(CardDrawing, CachedPipsMatchPaintingStraightOnTheDevice) {
             }
             EXPECT_LE(LargestDifference(images[0], images[1], inside), 16) << card << " at " << dpr;
         }
+    }
+}
+
+TEST(CardDrawing, PiecesAreCachedOnlyWhenThePainterMovesAndScalesAlike) {
+    struct Case {
+        const char* name;
+        QTransform device;
+        std::optional<qreal> scale;
+    };
+    const Case cases[] = {
+        {"identity", QTransform(), 1.0},
+        {"moved and scaled", QTransform::fromScale(1.5, 1.5) * QTransform::fromTranslate(7.25, -3), 1.5},
+        {"stretched", QTransform::fromScale(2, 1), std::nullopt},
+        {"turned over", QTransform::fromScale(-1, -1), std::nullopt},
+        {"rotated", QTransform().rotate(30), std::nullopt},
+        {"sheared", QTransform(1, 1e-9, 0, 1, 0, 0), std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cardpaint::UniformScale(c.device), c.scale) << c.name;
+}
+
+TEST(CardDrawing, ACardTurnedOverIsTheCardMirroredBothWays) {
+    // Half a turn only scales by -1: no cached piece fits, so every part of the card, the court
+    // figures too, is painted straight on the device. Court halves then meet at a clip rather than
+    // as two images, which moves their anti-aliasing a little; a lost figure differs by over 200.
+    const QRect inside = QRect(0, 0, CardWidth, CardHeight).adjusted(4, 4, -4, -4);
+    for (const int card : {2, 21, 40, 45, 51}) {
+        const QImage upright = DrawCard(card, ModeFaceUp, Qt::white);
+        QImage turned(CardWidth, CardHeight, QImage::Format_ARGB32_Premultiplied);
+        turned.fill(Qt::transparent);
+        QPainter painter(&turned);
+        painter.translate(CardWidth, CardHeight);
+        painter.rotate(180);
+        ASSERT_TRUE(cdtDraw(painter, 0, 0, card, ModeFaceUp, Qt::white));
+        painter.end();
+        EXPECT_LE(LargestDifference(turned.mirrored(true, true), upright, inside), 32) << card;
     }
 }
 

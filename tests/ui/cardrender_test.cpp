@@ -3,7 +3,12 @@
 
 #include <QImage>
 #include <QPainter>
+#include <array>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <latch>
+#include <thread>
+#include <vector>
 
 namespace trinka {
 namespace {
@@ -98,6 +103,56 @@ TEST(SharedShapes, CardsDrawnWhileTheComponentStartsMatchCardsDrawnLater) {
         EXPECT_EQ(Pixels(store.Picture(39)), king) << round;
         EXPECT_EQ(Pixels(store.BackDesign(4)), back) << round;
     }
+}
+
+TEST(SharedShapes, TwoThreadsDrawingTheFirstCardsAtOnceDrawWhatOneThreadDrawsLater) {
+    // Run alone, this is the process's first drawing: both threads ask for the shapes at the same
+    // moment, one builds them and the other waits. Every rank's glyph and every suit is drawn.
+    std::array<std::vector<QImage>, 2> drawn;
+    std::latch start(2);
+    const auto drawAll = [&](std::vector<QImage>& into) {
+        start.arrive_and_wait();
+        for (int card = 0; card < CardFaces; ++card)
+            into.push_back(DrawnAlone(card, ModeFaceUp, 1.0));
+    };
+    std::thread other(drawAll, std::ref(drawn[1]));
+    drawAll(drawn[0]);
+    other.join();
+    for (int card = 0; card < CardFaces; ++card) {
+        const QImage later = DrawnAlone(card, ModeFaceUp, 1.0);
+        EXPECT_EQ(drawn[0][static_cast<std::size_t>(card)], later) << card;
+        EXPECT_EQ(drawn[1][static_cast<std::size_t>(card)], later) << card;
+    }
+}
+
+TEST(SharedShapes, EndingTheComponentWhileAHelperDrawsLeavesItsCardsWhole) {
+    // A render begun for a new screen may still be drawing when the window closes and ends the
+    // component, which drops the pieces cached while drawing.
+    const std::array<int, 3> cards = {CardPictureStore::LibraryIndex(5), CardPictureStore::LibraryIndex(52),
+                                      CardPictureStore::LibraryIndex(24)};
+    std::array<QImage, 3> expected;
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        expected[i] = DrawnAlone(cards[i], ModeFaceUp, 1.5);
+    std::atomic<bool> drawing{true};
+    std::atomic<int> wrong{0};
+    std::thread helper([&] {
+        for (int round = 0; round < 40; ++round)
+            for (std::size_t i = 0; i < cards.size(); ++i)
+                if (DrawnAlone(cards[i], ModeFaceUp, 1.5) != expected[i]) ++wrong;
+        drawing = false;
+    });
+    int ends = 0;
+    while (drawing) {
+        cdtTerm();
+        ++ends;
+        std::this_thread::yield();
+    }
+    helper.join();
+    int width = CardWidth;
+    int height = CardHeight;
+    cdtInit(&width, &height);
+    EXPECT_GT(ends, 1);
+    EXPECT_EQ(wrong, 0);
 }
 
 } // namespace

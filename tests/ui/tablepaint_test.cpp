@@ -3,8 +3,15 @@
 #include "art/cardpictures.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace trinka {
 namespace {
@@ -61,6 +68,87 @@ TEST_F(TablePaint, FirstPaintIsAnnouncedOnce) {
     Shot();
     EXPECT_EQ(firstPaint.count(), 1);
 }
+
+// Gives the screen another pixel ratio, the way Qt's own high-DPI tests do, and gives it back on
+// leaving. The offscreen screen announces nothing by itself.
+class ScreenRatio {
+  public:
+    ScreenRatio(QScreen* screen, qreal ratio) : m_screen(screen) {
+        QHighDpiScaling::setScreenFactor(m_screen, ratio);
+    }
+    ~ScreenRatio() { QHighDpiScaling::setScreenFactor(m_screen, 1.0); }
+    ScreenRatio(const ScreenRatio&) = delete;
+    ScreenRatio& operator=(const ScreenRatio&) = delete;
+
+  private:
+    QScreen* m_screen;
+};
+
+QImage CardDrawnAt(int card, int mode, qreal dpr) {
+    QImage image(qRound(CardWidth * dpr), qRound(CardHeight * dpr), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    cdtDraw(painter, 0, 0, card, mode, Qt::transparent);
+    return image;
+}
+
+// The inside of a card as it lies on the table, in device pixels: its rounded corners show the felt.
+QImage CardInside(const QImage& image, QPoint logical, qreal dpr) {
+    const QRect inside = QRect(logical, QSize(CardWidth, CardHeight)).adjusted(6, 6, -6, -6);
+    return image.copy(QRect(inside.topLeft() * dpr, inside.size() * dpr))
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// How the window learns of the new ratio: it moved to another screen, or its screen changed.
+enum class Announcement { ScreenMove, ScreenRatioChange };
+
+std::string Name(Announcement announcement) {
+    return announcement == Announcement::ScreenMove ? "ScreenMove" : "ScreenRatioChange";
+}
+
+void PrintTo(Announcement announcement, std::ostream* out) {
+    *out << Name(announcement);
+}
+
+class TableOnAScreen : public TablePaint, public testing::WithParamInterface<Announcement> {};
+
+TEST_P(TableOnAScreen, CardsAreRenderedAgainAtTheRatioOfTheScreenAndShownCrisp) {
+    constexpr int ChosenBack = 4;
+    m_cards.SetBack(ChosenBack);
+    m_model.Player[0] = Sprite{true, 1, 0, 0};
+    m_model.Main[0] = Sprite{true, 0, 0, 0};
+    m_table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_table));
+    const auto place = [](layout::Point at, const Sprite& sprite) {
+        return TableWidget::CardRect({at.x, at.y}, sprite).topLeft();
+    };
+    const QPoint face = place(layout::Player[0], m_model.Player[0]);
+    const QPoint back = place(layout::Main[0], m_model.Main[0]);
+    const QImage faceAt2 = CardDrawnAt(CardPictureStore::LibraryIndex(1), ModeFaceUp, 2.0);
+    const QImage backAt2 = CardDrawnAt(CardPictureStore::BackDesignId(ChosenBack), ModeFaceDown, 2.0);
+
+    QScreen* screen = m_table.screen();
+    const ScreenRatio doubled(screen, 2.0);
+    ASSERT_EQ(m_table.devicePixelRatioF(), 2.0);
+    if (GetParam() == Announcement::ScreenMove)
+        emit m_table.windowHandle()->screenChanged(screen);
+    else
+        emit screen->physicalDotsPerInchChanged(screen->physicalDotsPerInch());
+    // The table repaints by itself, and that paint renders the pictures anew.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_cards.DevicePixelRatio() == 2.0; }));
+    EXPECT_EQ(m_cards.Picture(1).size(), QSize(CardWidth, CardHeight) * 2);
+
+    const QImage shot = Shot();
+    ASSERT_EQ(shot.devicePixelRatio(), 2.0);
+    EXPECT_EQ(CardInside(shot, face, 2.0), CardInside(faceAt2, QPoint(0, 0), 2.0));
+    // The back the player chose stays chosen through the new render.
+    EXPECT_EQ(CardInside(shot, back, 2.0), CardInside(backAt2, QPoint(0, 0), 2.0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Announcements, TableOnAScreen,
+                         testing::Values(Announcement::ScreenMove, Announcement::ScreenRatioChange),
+                         [](const testing::TestParamInfo<Announcement>& info) { return Name(info.param); });
 
 } // namespace
 } // namespace trinka

@@ -18,6 +18,8 @@ inline constexpr Card NoCard = 0;
 /// Hand values are whole numbers in tenths of a point, so 30½ needs no fractions.
 inline constexpr std::int16_t TrinkaValue = 310;
 inline constexpr std::int16_t ThreeOfAKindValue = 305;
+/// Above every hand value: where a search for the lowest hand starts.
+inline constexpr std::int16_t AboveEveryHand = 320;
 
 /// Points of each rank (index rank - 1) in tenths: Ace 11, pictures 10, numbers their face value.
 inline constexpr std::array<std::int16_t, 13> CardPointTable = {110, 20, 30,  40,  50,  60, 70,

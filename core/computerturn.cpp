@@ -5,29 +5,23 @@
 #include "core/computerplayer.h"
 #include "core/turnsupport.h"
 
-#include <utility>
-
 namespace trinka {
 
 namespace {
 
 constexpr std::int16_t LiftTwips = 400;
 
-std::size_t Slot(int seat, int pos) {
-    return static_cast<std::size_t>(3 * seat + pos);
-}
-
-void ShowStatus(GameContext& ctx, int seat, int textId) {
+void ShowStatus(GameContext& ctx, int seat, TextId textId) {
     if (ctx.Shows()) ctx.SetStatus(ctx.RoundStatus(ctx.SeatName(seat) + " " + ctx.Text(textId)));
 }
 
 // The blind swap, also the first half of a full swap. Only open cards show the new hand.
 void BlindSwap(GameContext& ctx, int seat) {
-    ShowStatus(ctx, seat, 17);
+    ShowStatus(ctx, seat, TextId::Swapped);
     ExchangeHandWithTable(ctx.state, seat);
     if (ctx.settings.OpenCards) {
         for (int k = 0; k < 3; ++k)
-            ctx.table.Player[Slot(seat, k)].picture = ctx.state.Hand[Slot(seat, k)];
+            ctx.table.Player[HandSlot(seat, k)].picture = ctx.state.Hand[HandSlot(seat, k)];
         ctx.host.Changed();
     }
 }
@@ -40,7 +34,9 @@ Flow Swap(GameContext& ctx, int seat) {
     if (state.KnockSeat != -1) return Flow::Go;
     state.KnockSeat = static_cast<std::int16_t>(seat);
     if (state.HumanOut || ctx.settings.HideKnockSwap || !ctx.Shows()) return Flow::Go;
-    return ctx.Notify(ctx.SeatName(seat) + " " + ctx.Text(18) + "\n\n" + ctx.Text(19), ctx.Text(20), MsgSwap);
+    return ctx.Notify(ctx.SeatName(seat) + " " + ctx.Text(TextId::HasSwapped) + "\n\n" +
+                          ctx.Text(TextId::OneMoreTurn),
+                      ctx.Text(TextId::PlayerSwapped), MsgSwap);
 }
 
 Flow Knock(GameContext& ctx, int seat) {
@@ -49,8 +45,9 @@ Flow Knock(GameContext& ctx, int seat) {
     GameState& state = ctx.state;
     if (state.KnockSeat != -1) return Flow::Go;
     if (!state.HumanOut && !ctx.settings.HideKnockSwap && ctx.Shows() &&
-        ctx.Notify(ctx.SeatName(seat) + " " + ctx.Text(21) + "\n\n" + ctx.Text(19), ctx.Text(22), MsgKnock) ==
-            Flow::Stopped)
+        ctx.Notify(ctx.SeatName(seat) + " " + ctx.Text(TextId::HasKnocked) + "\n\n" +
+                       ctx.Text(TextId::OneMoreTurn),
+                   ctx.Text(TextId::PlayerKnocked), MsgKnock) == Flow::Stopped)
         return Flow::Stopped;
     state.KnockSeat = static_cast<std::int16_t>(seat);
     return Flow::Go;
@@ -59,12 +56,12 @@ Flow Knock(GameContext& ctx, int seat) {
 // Exchange and draw lift the pictures involved for one tick, so the player sees the move. The
 // lift is a place, not a move: a stop in the pause leaves it to the reset, never half undone.
 Flow Exchange(GameContext& ctx, int seat, int bi, int bj) {
-    Sprite& hand = ctx.table.Player[Slot(seat, bi)];
+    Sprite& hand = ctx.table.Player[HandSlot(seat, bi)];
     Sprite& table = ctx.table.Main[static_cast<std::size_t>(bj)];
     hand.dy = table.dy = -LiftTwips;
     ctx.host.Changed();
-    std::swap(ctx.state.Hand[Slot(seat, bi)], ctx.state.TableCards[static_cast<std::size_t>(bj)]);
-    if (ctx.settings.OpenCards) hand.picture = ctx.state.Hand[Slot(seat, bi)];
+    ExchangeWithTable(ctx.state, seat, bi, bj);
+    if (ctx.settings.OpenCards) hand.picture = ctx.state.Hand[HandSlot(seat, bi)];
     table.picture = ctx.state.TableCards[static_cast<std::size_t>(bj)];
     if (WaitTick(ctx) == Flow::Stopped) return Flow::Stopped;
     hand.dy = table.dy = 0;
@@ -73,14 +70,11 @@ Flow Exchange(GameContext& ctx, int seat, int bi, int bj) {
 }
 
 Flow Draw(GameContext& ctx, int seat, int bi) {
-    Sprite& hand = ctx.table.Player[Slot(seat, bi)];
+    Sprite& hand = ctx.table.Player[HandSlot(seat, bi)];
     hand.dy = -LiftTwips;
     ctx.host.Changed();
-    GameState& state = ctx.state;
-    ++state.DeckPos;
-    // The replaced card leaves the game for this round.
-    state.Hand[Slot(seat, bi)] = state.Deck[static_cast<std::size_t>(state.DeckPos)];
-    if (ctx.settings.OpenCards) hand.picture = state.Hand[Slot(seat, bi)];
+    DrawFromPile(ctx.state, seat, bi);
+    if (ctx.settings.OpenCards) hand.picture = ctx.state.Hand[HandSlot(seat, bi)];
     if (WaitTick(ctx) == Flow::Stopped) return Flow::Stopped;
     hand.dy = 0;
     ctx.host.Changed();
@@ -106,7 +100,7 @@ Flow Carry(GameContext& ctx, int seat, const Move& move) {
 Flow ComputerTurn(GameContext& ctx) {
     GameState& state = ctx.state;
     const int seat = state.CurrentSeat;
-    ShowStatus(ctx, seat, 40);
+    ShowStatus(ctx, seat, TextId::IsPlaying);
 
     if (state.FirstTurn) {
         if (WantsBlindSwap(state, ctx.settings, seat)) {

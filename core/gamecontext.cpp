@@ -1,15 +1,13 @@
 #include "core/gamecontext.h"
 
-#include "core/texts.h"
-
 namespace trinka {
 
-std::string GameContext::Text(int id) const {
-    return GetText(static_cast<TextId>(id), settings.Language);
+std::string GameContext::Text(TextId id) const {
+    return GetText(id, settings.Language);
 }
 
 std::string GameContext::RoundStatus(const std::string& text) const {
-    return Text(8) + " " + std::to_string(state.RoundNo) + " -- " + text;
+    return Text(TextId::Round) + " " + std::to_string(state.RoundNo) + " -- " + text;
 }
 
 void GameContext::SetStatus(std::string text) {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/gamesettings.h"
 #include "core/gamestate.h"
 #include "core/host.h"
 #include "core/random.h"
-#include "core/tablemodel.h"
-#include "core/gamesettings.h"
 #include "core/settingsfile.h"
+#include "core/tablemodel.h"
+#include "core/texts.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -36,7 +37,8 @@ struct GameContext {
 
     /// False when nobody watches (the simulator): texts are then not built at all.
     bool Shows() const { return host.Presents(); }
-    std::string Text(int id) const;
+    /// The text `id` in the player's language.
+    std::string Text(TextId id) const;
     /// The caption of a seat's name label: the name every notice uses.
     const std::string& SeatName(int seat) const {
         return table.Label2[static_cast<std::size_t>(seat)].caption;

@@ -13,7 +13,19 @@ inline constexpr std::array<int, SeatCount> SeatOrder = {0, 3, 1, 5, 2, 6, 4};
 
 inline constexpr int HumanSeat = 0;
 inline constexpr int DeckSize = 52;
+
+/// Coins of a seat at the start of a game. A seat that has lost them all still plays; the next
+/// loss puts it out.
 inline constexpr int StartCoins = 3;
+inline constexpr int OutAtCoinsLost = StartCoins + 1;
+
+/// With infinite rounds, a lost counter above this resets every counter.
+inline constexpr int LostCounterLimit = 998;
+
+/// Seat s holds hand slots 3s..3s+2; `pos` is 0..2.
+constexpr std::size_t HandSlot(int seat, int pos) {
+    return static_cast<std::size_t>(3 * seat + pos);
+}
 
 /// The whole state of the game on the table; the round loop, the settlement, the table
 /// view and both turn procedures read and write it in place.
@@ -22,7 +34,7 @@ struct GameState {
     std::array<bool, SeatCount> SeatActive{};
     std::array<Card, DeckSize + 1> Deck{};  ///< slot 0 unused
     std::int16_t DeckPos = 0;               ///< slot dealt or drawn last; 52 means the pile is empty
-    std::array<Card, 3 * SeatCount> Hand{}; ///< seat s holds slots 3s..3s+2
+    std::array<Card, 3 * SeatCount> Hand{}; ///< seat s holds slots HandSlot(s, 0..2)
     std::array<Card, 3> TableCards{};
 
     // Scores.

@@ -4,8 +4,6 @@
 #include "core/tableview.h"
 #include "core/turnsupport.h"
 
-#include <utility>
-
 namespace trinka {
 
 namespace {
@@ -17,7 +15,7 @@ bool IsOwnCard(int index) {
     return index >= 0 && index <= 2;
 }
 
-void Prompt(GameContext& ctx, int textId) {
+void Prompt(GameContext& ctx, TextId textId) {
     if (ctx.Shows()) ctx.SetStatus(ctx.RoundStatus(ctx.Text(textId)));
 }
 
@@ -47,7 +45,7 @@ Flow WaitForInput(GameContext& ctx) {
 }
 
 void ShowOwnCard(GameContext& ctx, int pos) {
-    ctx.table.Player[static_cast<std::size_t>(pos)].picture = ctx.state.Hand[static_cast<std::size_t>(pos)];
+    ctx.table.Player[HandSlot(HumanSeat, pos)].picture = ctx.state.Hand[HandSlot(HumanSeat, pos)];
 }
 
 // The selected card sits up and to the left of its place; set as a place, so that no path can
@@ -88,8 +86,8 @@ void NoteKnock(GameContext& ctx) {
 Flow FirstTurnChoice(GameContext& ctx) {
     GameState& state = ctx.state;
     state.FirstTurn = false;
-    Prompt(ctx, 41);
-    if (ctx.Shows()) ctx.table.Command1.caption = ctx.Text(42);
+    Prompt(ctx, TextId::KeepOrSwap);
+    if (ctx.Shows()) ctx.table.Command1.caption = ctx.Text(TextId::Keep);
     ctx.table.Command1.enabled = true;
     state.KeepClicked = false;
     state.SwapClicked = false;
@@ -114,7 +112,7 @@ Flow CardSelected(GameContext& ctx, int sel) {
     GameState& state = ctx.state;
     for (;;) {
         Select(ctx, sel, true);
-        Prompt(ctx, 46);
+        Prompt(ctx, TextId::SelectCardToDraw);
         ClearClicks(state);
         ShowButtons(ctx, true);
         int next = -1;
@@ -129,8 +127,7 @@ Flow CardSelected(GameContext& ctx, int sel) {
                 ShowButtons(ctx, false);
                 Select(ctx, sel, false);
                 if (IsOwnCard(table)) {
-                    std::swap(state.Hand[static_cast<std::size_t>(sel)],
-                              state.TableCards[static_cast<std::size_t>(table)]);
+                    ExchangeWithTable(state, HumanSeat, sel, table);
                     ShowOwnCard(ctx, sel);
                     ctx.table.Main[static_cast<std::size_t>(table)].picture =
                         state.TableCards[static_cast<std::size_t>(table)];
@@ -139,10 +136,7 @@ Flow CardSelected(GameContext& ctx, int sel) {
                     next = own;
                     break;
                 } else if (state.StackClicked) {
-                    ++state.DeckPos;
-                    // The replaced card leaves the game for this round.
-                    state.Hand[static_cast<std::size_t>(sel)] =
-                        state.Deck[static_cast<std::size_t>(state.DeckPos)];
+                    DrawFromPile(state, HumanSeat, sel);
                     ShowOwnCard(ctx, sel);
                     if (ctx.observer) ctx.observer->OnTurn(HumanSeat, Action::Draw, sel, 0);
                 } else if (knock) {
@@ -166,11 +160,11 @@ Flow ActionChoice(GameContext& ctx) {
         ctx.table.tmrFlash = true; // the human's last turn
         ctx.host.Changed();
     }
-    if (ctx.Shows()) ctx.table.Command1.caption = ctx.Text(43);
+    if (ctx.Shows()) ctx.table.Command1.caption = ctx.Text(TextId::Knock);
     ClearClicks(state);
     const bool mayKnock = HandValue(state, ctx.settings, HumanSeat) > KnockMinimum || state.KnockSeat != -1;
     ctx.table.Command1.enabled = mayKnock;
-    Prompt(ctx, mayKnock ? 44 : 45);
+    Prompt(ctx, mayKnock ? TextId::DiscardKnockOrSwap : TextId::DiscardOrSwap);
     ShowButtons(ctx, true);
     for (;;) {
         if (WaitForInput(ctx) == Flow::Stopped) return Flow::Stopped;

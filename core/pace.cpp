@@ -7,9 +7,9 @@ int PaceIntervalMs(int gameSpeed) {
     case 0:
         return FastTickMs;
     case 1:
-        return 200;
+        return NormalTickMs;
     default:
-        return 1700;
+        return SlowTickMs;
     }
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/gamecontext.h"
+#include "core/timing.h"
 
 namespace trinka {
 
-inline constexpr int FastTickMs = 1;
-
-/// The pace of computer moves for a game speed: 1 ms fast, 200 ms normal, 1700 ms slow.
+/// The pace of computer moves for a game speed 0..2: fast, normal, slow.
 int PaceIntervalMs(int gameSpeed);
 
 /// Sets the interval of the game pace timer.

@@ -33,7 +33,7 @@ void SetMenusForGame(GameContext& ctx, bool playing) {
 
 Flow BeginGame(GameContext& ctx) {
     GameState& state = ctx.state;
-    ctx.SetStatus(ctx.Text(4));
+    ctx.SetStatus(ctx.Text(TextId::Shuffling));
     SetMenusForGame(ctx, true);
     if (ctx.RunPendingEvents() == Flow::Stopped) return Flow::Stopped;
     ResetLostCounters(state);
@@ -44,8 +44,8 @@ Flow BeginGame(GameContext& ctx) {
             ctx.table.Label3[s].visible = true;
             ctx.table.Label4[s].visible = true;
         } else {
-            for (std::size_t k = 0; k < 3; ++k)
-                ctx.table.Image1[3 * s + k] = true;
+            for (int k = 0; k < StartCoins; ++k)
+                ctx.table.Image1[CoinImage(static_cast<int>(s), k)] = true;
         }
     }
     ctx.host.Changed();
@@ -100,10 +100,10 @@ Flow PlayRound(GameContext& ctx) {
     StopLastTurnFlash(ctx);
     t.Stack.picture = PictureBack;
 
-    if (ctx.Shows()) ctx.SetStatus(ctx.Text(4));
+    if (ctx.Shows()) ctx.SetStatus(ctx.Text(TextId::Shuffling));
     if (ctx.RunPendingEvents() == Flow::Stopped) return Flow::Stopped;
     ShuffleDeck(state, ctx.rng);
-    if (ctx.Shows()) ctx.SetStatus(ctx.Text(5));
+    if (ctx.Shows()) ctx.SetStatus(ctx.Text(TextId::Dealing));
     if (ctx.RunPendingEvents() == Flow::Stopped) return Flow::Stopped;
     DealCards(ctx);
 
@@ -114,7 +114,8 @@ Flow PlayRound(GameContext& ctx) {
         ctx.observer->OnDeal(state.RoundNo, state.DealerSeat, KnockThreshold(ctx.rng.Last()),
                              std::span<const Card>(state.Deck).subspan(1));
     if (ctx.settings.NotifyRoundStart && !state.HumanOut && ctx.Shows() &&
-        ctx.Notify(ctx.Text(8) + NumberInText(state.RoundNo), ctx.Text(23), MsgNewRound) == Flow::Stopped)
+        ctx.Notify(ctx.Text(TextId::Round) + NumberInText(state.RoundNo), ctx.Text(TextId::NewRound),
+                   MsgNewRound) == Flow::Stopped)
         return Flow::Stopped;
 
     state.CurrentSeat = state.DealerSeat;
@@ -137,7 +138,8 @@ Flow CheckTrinkaAfterDeal(GameContext& ctx) {
             continue;
         if (ctx.observer) ctx.observer->OnTrinkaAfterDeal(s);
         if (!state.HumanOut && ctx.Shows() &&
-            ctx.Notify(ctx.SeatName(s) + " " + ctx.Text(6), ctx.Text(7), MsgTrinka) == Flow::Stopped)
+            ctx.Notify(ctx.SeatName(s) + " " + ctx.Text(TextId::HasTrinka), ctx.Text(TextId::RoundOver),
+                       MsgTrinka) == Flow::Stopped)
             return Flow::Stopped;
         state.RoundOver = true;
         state.CurrentSeat = static_cast<std::int16_t>(s);
@@ -195,7 +197,9 @@ void DealCards(GameContext& ctx) {
 void PlayGame(GameContext& ctx) {
     SetUpGame(ctx);
     while (PlayRound(ctx) == Flow::Go) {
-        if (ctx.Shows()) ctx.SetStatus(ctx.Text(8) + NumberInText(ctx.state.RoundNo) + " " + ctx.Text(9));
+        if (ctx.Shows())
+            ctx.SetStatus(ctx.Text(TextId::Round) + NumberInText(ctx.state.RoundNo) + " " +
+                          ctx.Text(TextId::Over));
         if (SettleRound(ctx) != SettlementResult::NextRound) return;
         if (ctx.maxRounds > 0 && ctx.state.RoundNo >= ctx.maxRounds) return;
     }
@@ -209,7 +213,7 @@ void menuStart_Click(GameContext& ctx) {
     SetPace(ctx, PaceIntervalMs(ctx.settings.GameSpeed));
     ctx.SetStatus("");
     while (NeedsName(ctx.settings.PlayerNames[0]) && !state.GameAbort)
-        ctx.host.ShowMessage(ctx.Text(808), ctx.Text(809), MsgNameEntry);
+        ctx.host.ShowMessage(ctx.Text(TextId::EnterName), ctx.Text(TextId::EnterNameTitle), MsgNameEntry);
     if (state.GameAbort) {
         // Esc in the name question, or the window closing meanwhile: no game runs, so nothing
         // should ask before closing.
@@ -238,10 +242,10 @@ void ClearTableAfterGame(GameContext& ctx) {
     }
     t.Image1.fill(false);
     t.DeadCoinCross = true;
-    t.Command1 = Button{false, true, ctx.Text(42)};
+    t.Command1 = Button{false, true, ctx.Text(TextId::Keep)};
     t.Command2.visible = false;
     SetMenusForGame(ctx, false);
-    ctx.SetStatus(ctx.Text(1));
+    ctx.SetStatus(ctx.Text(TextId::GameOver));
     ResetTable(ctx);
     ctx.state.GameRunning = false;
 }

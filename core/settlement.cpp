@@ -12,8 +12,6 @@ namespace trinka {
 
 namespace {
 
-constexpr int LostCounterLimit = 998;
-
 /// Seats named in one notice or transcript line; at most seven, kept on the stack.
 struct SeatList {
     std::array<int, SeatCount> seats{};
@@ -58,7 +56,7 @@ void TrinkaScore(GameContext& ctx, const std::array<std::int16_t, SeatCount>& va
 
 Flow LowestHandLoses(GameContext& ctx, const std::array<std::int16_t, SeatCount>& values) {
     GameState& state = ctx.state;
-    std::int16_t lowest = 320; // above every hand
+    std::int16_t lowest = AboveEveryHand;
     for (std::size_t s = 0; s < SeatCount; ++s)
         if (state.SeatActive[s]) lowest = std::min(lowest, values[s]);
 
@@ -78,38 +76,40 @@ Flow LowestHandLoses(GameContext& ctx, const std::array<std::int16_t, SeatCount>
         for (int s : losers.View())
             --state.CoinsLost[static_cast<std::size_t>(s)]; // nobody loses
         if (ctx.observer) ctx.observer->OnTie();
-        if (ctx.Shows()) text = ctx.Text(10);
+        if (ctx.Shows()) text = ctx.Text(TextId::AllSameScore);
     } else {
         if (ctx.observer) ctx.observer->OnLost(losers.View());
         if (ctx.Shows()) {
             const std::string names = NamesWithLineFeeds(ctx, losers);
-            const std::string score = HandValueInText(lowest) + " " + ctx.Text(12);
+            const std::string score = HandValueInText(lowest) + " " + ctx.Text(TextId::Points);
             if (losers.count == 1)
-                text = names.substr(0, names.size() - 1) + " " + ctx.Text(11) + score;
+                text = names.substr(0, names.size() - 1) + " " + ctx.Text(TextId::HasLostWith) + score;
             else
-                text = ctx.Text(14) + "\n" + names + ctx.Text(15) + score;
+                text = ctx.Text(TextId::FollowingPlayersLost) + "\n" + names + ctx.Text(TextId::AllScored) +
+                       score;
         }
     }
     if (state.HumanOut || !ctx.Shows()) return Flow::Go;
-    return ctx.Notify(text, ctx.Text(16), MsgPlain);
+    return ctx.Notify(text, ctx.Text(TextId::RoundResults), MsgPlain);
 }
 
 Flow CoinsRunOut(GameContext& ctx) {
     GameState& state = ctx.state;
     SeatList out;
     for (std::size_t s = 0; s < SeatCount; ++s) {
-        if (!state.SeatActive[s] || state.CoinsLost[s] != 4) continue;
+        if (!state.SeatActive[s] || state.CoinsLost[s] != OutAtCoinsLost) continue;
         const int seat = static_cast<int>(s);
         if (!state.DeadCoinGone) {
             // The dead man's coin goes to the first seat in seat order; later seats go out.
             state.DeadCoinGone = true;
             if (ctx.observer) ctx.observer->OnDeadCoin(seat);
-            if (ctx.Shows() && ctx.Notify(ctx.SeatName(seat) + " " + ctx.Text(24) + "\n\n" + ctx.Text(25),
-                                          ctx.Text(26), MsgPlain) == Flow::Stopped)
+            if (ctx.Shows() && ctx.Notify(ctx.SeatName(seat) + " " + ctx.Text(TextId::ReceivesDeadMansCoin) +
+                                              "\n\n" + ctx.Text(TextId::NextLoserIsOut),
+                                          ctx.Text(TextId::NotDeadYet), MsgPlain) == Flow::Stopped)
                 return Flow::Stopped;
             ctx.table.DeadCoinCross = true;
             ctx.table.Image1[DeadMansCoinImage] = false;
-            state.CoinsLost[s] = 3;
+            state.CoinsLost[s] = OutAtCoinsLost - 1; // the coin pays for the loss
         } else {
             out.Add(seat);
             state.SeatActive[s] = false;
@@ -123,8 +123,10 @@ Flow CoinsRunOut(GameContext& ctx) {
     if (!ctx.Shows()) return Flow::Go;
     const std::string names = NamesWithLineFeeds(ctx, out);
     if (out.count == 1)
-        return ctx.Notify(names.substr(0, names.size() - 1) + " " + ctx.Text(27), ctx.Text(28), MsgOut);
-    return ctx.Notify(ctx.Text(29) + "\n" + names, ctx.Text(30), MsgOut);
+        return ctx.Notify(names.substr(0, names.size() - 1) + " " + ctx.Text(TextId::IsOut),
+                          ctx.Text(TextId::PlayerOut), MsgOut);
+    return ctx.Notify(ctx.Text(TextId::FollowingPlayersOut) + "\n" + names, ctx.Text(TextId::PlayersOut),
+                      MsgOut);
 }
 
 Flow EnterHighScore(GameContext& ctx, int winner) {
@@ -140,8 +142,9 @@ Flow EnterHighScore(GameContext& ctx, int winner) {
                                                  std::to_string(rounds), std::to_string(coins)};
     ctx.Save();
     if (!ctx.Shows()) return Flow::Go;
-    return ctx.Notify(ctx.SeatName(winner) + " " + ctx.Text(35) + NumberInText(*position + 1), ctx.Text(36),
-                      MsgHighScore);
+    return ctx.Notify(ctx.SeatName(winner) + " " + ctx.Text(TextId::EntersHighScores) +
+                          NumberInText(*position + 1),
+                      ctx.Text(TextId::HighScore), MsgHighScore);
 }
 
 // The game's last notice, then End Game; a stop during the notice leaves the reset to whoever stopped it.
@@ -195,12 +198,14 @@ SettlementResult SettleRound(GameContext& ctx) {
     }
     if (active == 0) {
         if (ctx.observer) ctx.observer->OnNoWinner();
-        return EndGame(ctx, ctx.Shows() ? ctx.Notify(ctx.Text(31), ctx.Text(1), MsgPlain) : Flow::Go);
+        return EndGame(ctx, ctx.Shows()
+                                ? ctx.Notify(ctx.Text(TextId::NoWinner), ctx.Text(TextId::GameOver), MsgPlain)
+                                : Flow::Go);
     }
     if (active == 1) {
         if (ctx.observer) ctx.observer->OnWinner(winner);
-        if (ctx.Shows() &&
-            ctx.Notify(ctx.Text(32) + " " + ctx.SeatName(winner), ctx.Text(1), MsgWinner) == Flow::Stopped)
+        if (ctx.Shows() && ctx.Notify(ctx.Text(TextId::WinnerIs) + " " + ctx.SeatName(winner),
+                                      ctx.Text(TextId::GameOver), MsgWinner) == Flow::Stopped)
             return SettlementResult::Stopped;
         return EndGame(ctx, EnterHighScore(ctx, winner));
     }
@@ -208,8 +213,9 @@ SettlementResult SettleRound(GameContext& ctx) {
     for (std::size_t s = 0; s < SeatCount; ++s) {
         if (state.CoinsLost[s] > LostCounterLimit) {
             if (ctx.observer) ctx.observer->OnLostCountersReset();
-            if (ctx.Shows() &&
-                ctx.Notify(ctx.Text(37) + "\n\n" + ctx.Text(38), "Trinka", MsgPlain) == Flow::Stopped)
+            if (ctx.Shows() && ctx.Notify(ctx.Text(TextId::LostCountersAtMaximum) + "\n\n" +
+                                              ctx.Text(TextId::LostCountersReset),
+                                          "Trinka", MsgPlain) == Flow::Stopped)
                 return SettlementResult::Stopped;
             ResetLostCounters(state);
             break;
@@ -218,7 +224,8 @@ SettlementResult SettleRound(GameContext& ctx) {
     if (!state.SeatActive[HumanSeat]) {
         if (ctx.settings.StopWhenHumanOut) {
             if (ctx.observer) ctx.observer->OnStopped();
-            return EndGame(ctx, ctx.Shows() ? ctx.Notify(ctx.Text(1), "Trinka", MsgPlain) : Flow::Go);
+            return EndGame(ctx, ctx.Shows() ? ctx.Notify(ctx.Text(TextId::GameOver), "Trinka", MsgPlain)
+                                            : Flow::Go);
         }
         SetPace(ctx, FastTickMs);
         state.HumanOut = true;

@@ -1,21 +1,20 @@
 #pragma once
 
 #include "core/gamesettings.h"
+#include "core/twips.h"
 
 #include <array>
 
 namespace trinka::layout {
 
-/// Places on the table in twips (1440 per inch, 15 to a logical pixel), left and top.
+using trinka::Px;
+using trinka::TwipsPerPixel;
+
+/// Places on the table in twips, left and top.
 struct Point {
     int x;
     int y;
 };
-
-inline constexpr int TwipsPerPixel = 15;
-constexpr int Px(int twips) {
-    return twips / TwipsPerPixel;
-}
 
 inline constexpr int ClientWidth = 10320;
 inline constexpr int ClientHeight = 7215;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/gamesettings.h"
+#include "core/gamestate.h"
+#include "core/timing.h"
 
 #include <array>
 #include <cstdint>
@@ -17,8 +18,15 @@ inline constexpr int PictureCount = 55;
 /// Pictures an action marker can take.
 enum class Marker : std::uint8_t { None, Knocked, Swapped };
 
-inline constexpr int CoinImages = 22; ///< three per seat, and the dead man's coin
-inline constexpr int DeadMansCoinImage = 21;
+/// Coin images: StartCoins per seat, seat by seat, and last the dead man's coin.
+inline constexpr int DeadMansCoinImage = StartCoins * SeatCount;
+inline constexpr int CoinImages = DeadMansCoinImage + 1;
+static_assert(CoinImages == 22);
+
+/// The image of coin `k` (0..StartCoins - 1) of seat `seat`.
+constexpr std::size_t CoinImage(int seat, int k) {
+    return static_cast<std::size_t>(StartCoins * seat + k);
+}
 
 /// A picture on the table. Offsets are in twips from its place on the table (negative dy lifts it).
 struct Sprite {
@@ -76,7 +84,7 @@ struct TableModel {
     // Timers and menu items the game switches; the window follows them.
     bool tmrFlash = false;
     bool Timer2 = false;
-    int Timer2IntervalMs = 1;
+    int Timer2IntervalMs = FastTickMs;
     bool menuStartEnabled = true;
     bool menuEndEnabled = false;
     bool menuCustomizeEnabled = true;

@@ -40,9 +40,9 @@ void ShowCoins(GameContext& ctx) {
         const int lost = ctx.state.CoinsLost[s];
         if (ctx.settings.InfiniteRounds) {
             ctx.table.Label4[s].caption = std::to_string(lost);
-        } else if (ctx.state.SeatActive[s] && lost > 0 && lost < 4) {
-            // Coins go from the last of the seat's three images backwards; earlier calls hid the rest.
-            ctx.table.Image1[3 * s + 3 - static_cast<std::size_t>(lost)] = false;
+        } else if (ctx.state.SeatActive[s] && lost > 0 && lost <= StartCoins) {
+            // Coins go from the last of the seat's images backwards; earlier calls hid the rest.
+            ctx.table.Image1[CoinImage(static_cast<int>(s), StartCoins - lost)] = false;
         }
     }
     ctx.host.Changed();

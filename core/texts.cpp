@@ -13,19 +13,18 @@ constexpr const char* UndefinedText = "Undefined text id";
 
 } // namespace
 
-std::array<std::string, 2 * LanguageCount> LanguageList;
+static_assert(sizeof(TextId) == sizeof(std::int16_t));
+static_assert(std::ranges::all_of(LanguageList.begin() + LanguageCount, LanguageList.end(),
+                                  [](std::string_view code) { return code.size() == 2; }));
 
-void InitLanguageList() {
-    LanguageList = {"English", "Deutsch", "Español", "Nederlands", "Italiano", "Français",
-                    "en",      "de",      "es",      "nl",         "it",       "fr"};
-}
+void InitLanguageList() {}
 
 std::string GetText(TextId id, int language) {
     const auto table = TextTable();
-    const auto row = std::ranges::lower_bound(table, id, {}, &TextRow::id);
+    const auto row = std::ranges::lower_bound(table, std::int16_t{id}, {}, &TextRow::id);
     if (row == table.end() || row->id != id) {
         // The number takes the place of a sign: a blank before a non-negative id, none before a minus.
-        return std::string(UndefinedText) + (id >= 0 ? " " : "") + std::to_string(id);
+        return std::string(UndefinedText) + (id >= 0 ? " " : "") + std::to_string(std::int16_t{id});
     }
     if (language < 0 || language >= LanguageCount) return MissingText;
     const char* text = row->texts[static_cast<std::size_t>(language)];
@@ -34,7 +33,7 @@ std::string GetText(TextId id, int language) {
 
 std::string LanguageCode(int language) {
     if (language < 0 || language >= LanguageCount) return {};
-    return LanguageList[static_cast<std::size_t>(language + LanguageCount)];
+    return std::string(LanguageList[static_cast<std::size_t>(language + LanguageCount)]);
 }
 
 } // namespace trinka

@@ -9,7 +9,7 @@ namespace trinka {
 
 /// One defined text id with its text per language index; nullptr where that language has none.
 struct TextRow {
-    TextId id;
+    std::int16_t id;
     std::array<const char*, LanguageCount> texts;
 };
 

@@ -5,8 +5,17 @@
 namespace trinka {
 
 void ExchangeHandWithTable(GameState& state, int seat) {
-    for (std::size_t k = 0; k < 3; ++k)
-        std::swap(state.TableCards[k], state.Hand[static_cast<std::size_t>(3 * seat) + k]);
+    for (int k = 0; k < 3; ++k)
+        std::swap(state.TableCards[static_cast<std::size_t>(k)], state.Hand[HandSlot(seat, k)]);
+}
+
+void ExchangeWithTable(GameState& state, int seat, int handPos, int tablePos) {
+    std::swap(state.Hand[HandSlot(seat, handPos)], state.TableCards[static_cast<std::size_t>(tablePos)]);
+}
+
+void DrawFromPile(GameState& state, int seat, int handPos) {
+    ++state.DeckPos;
+    state.Hand[HandSlot(seat, handPos)] = state.Deck[static_cast<std::size_t>(state.DeckPos)];
 }
 
 void ShowMarker(GameContext& ctx, int seat, Marker marker) {
@@ -23,7 +32,8 @@ void UncoverTable(GameContext& ctx) {
 Flow CheckTrinka(GameContext& ctx, int seat, bool announce) {
     if (HandValue(ctx.state, ctx.settings, seat) != TrinkaValue) return Flow::Go;
     if (announce && ctx.Shows() &&
-        ctx.Notify(ctx.SeatName(seat) + " " + ctx.Text(6), ctx.Text(7), MsgTrinka) == Flow::Stopped)
+        ctx.Notify(ctx.SeatName(seat) + " " + ctx.Text(TextId::HasTrinka), ctx.Text(TextId::RoundOver),
+                   MsgTrinka) == Flow::Stopped)
         return Flow::Stopped;
     ctx.state.RoundOver = true;
     return Flow::Go;

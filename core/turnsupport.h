@@ -9,6 +9,13 @@ namespace trinka {
 /// Exchanges the three hand cards of `seat` with the table cards, position by position.
 void ExchangeHandWithTable(GameState& state, int seat);
 
+/// Exchanges hand card `handPos` (0..2) of `seat` with table card `tablePos` (0..2).
+void ExchangeWithTable(GameState& state, int seat, int handPos, int tablePos);
+
+/// Puts the next card of the draw pile in place of hand card `handPos` of `seat`; the card it
+/// replaces leaves the game for this round.
+void DrawFromPile(GameState& state, int seat, int handPos);
+
 /// The action marker of a seat: knocked or swapped.
 void ShowMarker(GameContext& ctx, int seat, Marker marker);
 

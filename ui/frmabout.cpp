@@ -1,10 +1,10 @@
 #include "ui/frmabout.h"
 
-#include "core/texts.h"
-#include "trinka_version.h"
 #include "art/artwork.h"
 #include "art/carddeck.h"
+#include "trinka_version.h"
 #include "ui/twips.h"
+#include "ui/uitext.h"
 
 #include <QFont>
 #include <QLabel>
@@ -92,7 +92,7 @@ QString frmAbout::VersionLine() {
 
 frmAbout::frmAbout(int language, QWidget* parent) : QDialog(parent) {
     setObjectName("frmAbout");
-    setWindowTitle(QString::fromStdString(GetText(100, language)));
+    setWindowTitle(UiText(TextId::MenuAbout, language));
     setModal(true);
     setFixedSize(PxSize(ClientTwips.width(), ClientTwips.height()));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -119,7 +119,7 @@ frmAbout::frmAbout(int language, QWidget* parent) : QDialog(parent) {
     AddLabel(this, "Label2_0", CreditText, CreditTwips, Font("Arial", 8.25));
     AddLabel(this, "Label2_1", WebText, WebTwips, Font("Arial", 8.25));
 
-    auto* ok = new QPushButton(QString::fromStdString(GetText(901, language)), this);
+    auto* ok = new QPushButton(UiText(TextId::Ok, language), this);
     ok->setObjectName("Command1");
     ok->setFont(Font("Verdana", 8.25));
     ok->setGeometry(Px(OkTwips));

@@ -1,7 +1,7 @@
 #include "ui/frmdeck.h"
 
-#include "core/texts.h"
 #include "ui/twips.h"
+#include "ui/uitext.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -74,12 +74,9 @@ frmDeck::frmDeck(CardPictureStore& store, GameSettings& settings, QWidget* paren
 }
 
 void frmDeck::showEvent(QShowEvent* event) {
-    const auto text = [this](int id) {
-        return QString::fromStdString(GetText(static_cast<TextId>(id), m_settings.Language));
-    };
-    setWindowTitle(text(301));
-    m_ok->setText(text(901));
-    m_cancel->setText(text(902));
+    setWindowTitle(UiText(TextId::ChooseDeck, m_settings.Language));
+    m_ok->setText(UiText(TextId::Ok, m_settings.Language));
+    m_cancel->setText(UiText(TextId::Cancel, m_settings.Language));
     showSwatches();
     QDialog::showEvent(event);
 }

@@ -1,7 +1,7 @@
 #include "ui/frmhiscores.h"
 
-#include "core/texts.h"
 #include "ui/twips.h"
+#include "ui/uitext.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -65,9 +65,6 @@ QRect FitText(QRect box, Qt::Alignment alignment, int textWidth, int windowWidth
 } // namespace
 
 frmHiScores::frmHiScores(const GameSettings& settings, QWidget* parent) : QDialog(parent) {
-    const auto text = [&settings](int id) {
-        return QString::fromStdString(GetText(static_cast<TextId>(id), settings.Language));
-    };
     const auto addLabel = [this](const QString& name, const QString& caption, const Column& column, int top,
                                  bool bold, const QColor& colour) -> QLabel* {
         auto* label = new QLabel(caption, this);
@@ -83,7 +80,7 @@ frmHiScores::frmHiScores(const GameSettings& settings, QWidget* parent) : QDialo
     };
 
     setObjectName("frmHiScores");
-    setWindowTitle(text(105));
+    setWindowTitle(UiText(TextId::MenuHighScores, settings.Language));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(PxSize(ClientWidth, ClientHeight));
     QPalette palette = this->palette();
@@ -93,7 +90,7 @@ frmHiScores::frmHiScores(const GameSettings& settings, QWidget* parent) : QDialo
 
     for (std::size_t c = 0; c < Headings.size(); ++c) {
         const Column& column = Headings[c];
-        const QString caption = text(201 + static_cast<int>(c));
+        const QString caption = UiText(static_cast<std::int16_t>(TextId::HeadingName + c), settings.Language);
         QLabel* heading = addLabel(column.name, caption, column, HeadingTop, true, HeadingColour);
         const QFontMetrics metrics = heading->fontMetrics();
         if (metrics.horizontalAdvance(caption) + 2 <= Px(column.width)) continue;
@@ -115,13 +112,14 @@ frmHiScores::frmHiScores(const GameSettings& settings, QWidget* parent) : QDialo
         };
         addLabel(name(Position), QStringLiteral("%1.").arg(row + 1), Position, top, true, HeadingColour);
         const std::array<QString, 4> cells = {
-            QString::fromStdString(entry[ScoreName]), text(entry[ScorePlayedBy] == "C" ? 33 : 34),
+            QString::fromStdString(entry[ScoreName]),
+            UiText(entry[ScorePlayedBy] == "C" ? TextId::Computer : TextId::Human, settings.Language),
             QString::fromStdString(entry[ScoreRounds]), QString::fromStdString(entry[ScoreCoins])};
         for (std::size_t c = 0; c < Entries.size(); ++c)
             addLabel(name(Entries[c]), cells[c], Entries[c], top, false, EntryColour);
     }
 
-    auto* close = new QPushButton(text(900), this);
+    auto* close = new QPushButton(UiText(TextId::Close, settings.Language), this);
     close->setObjectName("Command1");
     close->setGeometry(PxRect(2400, 3000, 1575, 372));
     close->setFont(SansFont(LabelPoints, false));

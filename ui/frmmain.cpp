@@ -1,18 +1,18 @@
 #include "ui/frmmain.h"
 
-#include "ui/tablewidget.h"
-#include "core/pace.h"
-#include "core/roundloop.h"
-#include "core/tablelayout.h"
-#include "core/tableview.h"
-#include "core/settingsfile.h"
-#include "core/texts.h"
 #include "art/artwork.h"
 #include "art/carddeck.h"
+#include "core/pace.h"
+#include "core/roundloop.h"
+#include "core/settingsfile.h"
+#include "core/tablelayout.h"
+#include "core/tableview.h"
 #include "ui/frmdeck.h"
 #include "ui/frmloading.h"
 #include "ui/frmmsg.h"
 #include "ui/sound.h"
+#include "ui/tablewidget.h"
+#include "ui/uitext.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -73,8 +73,9 @@ void frmMain::Form_Load() {
 
 bool frmMain::Form_QueryUnload() {
     if (!m_state.GameRunning) return true;
-    return QMessageBox::question(this, Text(3), Text(2), QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(this, UiText(TextId::Exit, m_settings.Language),
+                                 UiText(TextId::QuitQuestion, m_settings.Language),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void frmMain::Form_Unload() {
@@ -102,10 +103,6 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
     else
         event->accept();
-}
-
-QString frmMain::Text(int id) const {
-    return QString::fromStdString(GetText(static_cast<TextId>(id), m_settings.Language));
 }
 
 void frmMain::menuStart_Click() {

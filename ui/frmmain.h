@@ -39,7 +39,6 @@ class frmMain : public QMainWindow {
     void BuildMenus();
     void ApplyLanguage();
     void SyncMenus();
-    QString Text(int id) const;
 
     void menuStart_Click();
     void menuEnd_Click();

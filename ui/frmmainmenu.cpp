@@ -1,15 +1,15 @@
 // The main window's menu bar, its language and the commands behind its items.
 
-#include "ui/tablewidget.h"
 #include "core/tablelayout.h"
 #include "core/tableview.h"
-#include "ui/frmmain.h"
-#include "ui/frmoptions.h"
-#include "core/texts.h"
 #include "ui/frmabout.h"
 #include "ui/frmdeck.h"
 #include "ui/frmhiscores.h"
+#include "ui/frmmain.h"
 #include "ui/frmmsg.h"
+#include "ui/frmoptions.h"
+#include "ui/tablewidget.h"
+#include "ui/uitext.h"
 
 #include <QMenuBar>
 
@@ -77,7 +77,7 @@ void frmMain::SyncMenus() {
 void frmMain::ApplyLanguage() {
     for (int i = 0; i < LanguageCount; ++i) {
         QAction* lang = m_mnuLang[static_cast<std::size_t>(i)];
-        lang->setText(QString::fromStdString(LanguageList[static_cast<std::size_t>(i)]));
+        lang->setText(QString::fromUtf8(LanguageList[static_cast<std::size_t>(i)]));
         lang->setVisible(true);
         lang->setChecked(i == m_settings.Language);
     }
@@ -85,21 +85,22 @@ void frmMain::ApplyLanguage() {
     m_mnuLang[2]->setVisible(false);
     m_mnuLang[4]->setVisible(false);
 
-    m_model.Label1.caption = GetText(501, m_settings.Language);
-    m_menuGame->setTitle(Text(102));
-    m_menuStart->setText(Text(103));
-    m_menuEnd->setText(Text(104));
-    m_menuHiScore->setText(Text(105));
-    m_menuExit->setText(Text(107));
-    m_menuCustomize->setTitle(Text(106));
-    m_menuOptions->setText(Text(101));
-    m_menuCardBax->setText(Text(109));
-    m_menuHelp->setTitle(Text(110));
-    m_menuGameHelp->setText(Text(108));
-    m_menuAboutTrinka->setText(Text(100));
-    m_mnuLanguage->setTitle(Text(111));
-    m_model.Command1.caption = GetText(42, m_settings.Language);
-    m_model.Command2.caption = GetText(47, m_settings.Language);
+    const int language = m_settings.Language;
+    m_model.Label1.caption = GetText(TextId::Welcome, language);
+    m_menuGame->setTitle(UiText(TextId::MenuGame, language));
+    m_menuStart->setText(UiText(TextId::MenuStartGame, language));
+    m_menuEnd->setText(UiText(TextId::MenuEndGame, language));
+    m_menuHiScore->setText(UiText(TextId::MenuHighScores, language));
+    m_menuExit->setText(UiText(TextId::MenuExit, language));
+    m_menuCustomize->setTitle(UiText(TextId::MenuCustomise, language));
+    m_menuOptions->setText(UiText(TextId::MenuOptions, language));
+    m_menuCardBax->setText(UiText(TextId::MenuDeck, language));
+    m_menuHelp->setTitle(UiText(TextId::MenuHelp, language));
+    m_menuGameHelp->setText(UiText(TextId::MenuGameHelp, language));
+    m_menuAboutTrinka->setText(UiText(TextId::MenuAbout, language));
+    m_mnuLanguage->setTitle(UiText(TextId::MenuLanguage, language));
+    m_model.Command1.caption = GetText(TextId::Keep, language);
+    m_model.Command2.caption = GetText(TextId::Swap, language);
     m_host.Changed();
 }
 
@@ -148,7 +149,7 @@ void frmMain::menuAboutTrinka_Click() {
     {
         frmAbout about(m_settings.Language, this);
         about.move(Beside(this, 1200, 1900));
-        about.setWindowTitle(Text(100));
+        about.setWindowTitle(UiText(TextId::MenuAbout, m_settings.Language));
         about.exec();
     }
     m_host.PlayMenuSound();

@@ -2,13 +2,13 @@
 
 #include "ui/namerule.h"
 
+#include "art/artwork.h"
+#include "core/gamesettings.h"
 #include "core/gamestate.h"
 #include "core/host.h"
-#include "core/gamesettings.h"
-#include "core/texts.h"
-#include "art/artwork.h"
 #include "ui/inputblock.h"
 #include "ui/twips.h"
+#include "ui/uitext.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -50,7 +50,6 @@ constexpr double NamePointSize = 9.75;
 constexpr double ButtonPointSize = 8.25;
 
 constexpr int BodySideMargin = 8;
-constexpr TextId ContinueText = 0;
 
 const QColor TableGreen(0, 128, 0);
 const QColor HeaderGreen(0, 64, 0);
@@ -222,7 +221,7 @@ void frmMsg::Load(const QString& text, const QString& title, int kind) {
     txtName->clear();
     txtName->hide();
     cmdOK->setGeometry(CentredLeft(Px(ButtonWidth)), Px(ButtonTop), Px(ButtonWidth), Px(ButtonHeight));
-    cmdOK->setText(QString::fromStdString(GetText(ContinueText, m_settings.Language)));
+    cmdOK->setText(UiText(TextId::Continue, m_settings.Language));
     cmdOK->show();
     for (QLabel* picture : {imgI, imgWinner, imgTrinka}) {
         picture->clear();

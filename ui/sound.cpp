@@ -1,5 +1,7 @@
 #include "ui/sound.h"
 
+#include "core/timing.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -16,8 +18,6 @@ bool LooksLikeWave(const QString& path) {
     const QByteArray head = file.read(12);
     return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
 }
-
-constexpr int FirstSoundDelayMs = 40;
 
 using PlayFunction = bool (*)(const char*);
 
@@ -54,8 +54,6 @@ PlayFunction LoadPlayer() {
 bool PlaySoundFile(const QString& path) {
     if (!QCoreApplication::instance() || !LooksLikeWave(path)) return false;
     const QByteArray source = QFileInfo(path).absoluteFilePath().toUtf8();
-    // The first sound comes a moment late, so loading the audio libraries never delays the first
-    // paint of the table.
     const int delay = Module().play ? 0 : FirstSoundDelayMs;
     QTimer::singleShot(delay, QCoreApplication::instance(), [source] {
         if (PlayFunction play = LoadPlayer()) play(source.constData());

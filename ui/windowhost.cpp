@@ -4,6 +4,7 @@
 #include "core/pace.h"
 #include "core/settingsfile.h"
 #include "core/tableview.h"
+#include "core/timing.h"
 #include "ui/frmmsg.h"
 #include "ui/sound.h"
 
@@ -14,7 +15,6 @@
 namespace trinka {
 
 namespace {
-constexpr int FlashIntervalMs = 500;
 const char* const SoundFile = "trinka.dll";
 } // namespace
 

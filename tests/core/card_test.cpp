@@ -1,14 +1,12 @@
 #include "core/card.h"
+#include "fixtures.h"
 
 #include <gtest/gtest.h>
 
 namespace trinka {
 namespace {
 
-// Cards are numbered suit by suit: 1..13 the first suit (Ace..King), 14..26 the second...
-constexpr Card C(int suit, int rank) {
-    return static_cast<Card>((suit - 1) * 13 + rank);
-}
+using testing::C;
 
 struct HandCase {
     const char* name;
@@ -46,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HandCase{"OneSuitNeverThreeOfAKind", C(4, 2), C(4, 3), C(4, 4), true, 90},
                       HandCase{"TwoSixOfThreeSuits", C(1, 2), C(2, 6), C(3, 9), true, 90},
                       HandCase{"TenJackQueen", C(1, 10), C(1, 11), C(1, 12), true, 300}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName);
 
 TEST(CardTest, SuitRankAndPoints) {
     EXPECT_EQ(CardSuit(1), 1);

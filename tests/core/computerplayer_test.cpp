@@ -11,44 +11,52 @@ namespace trinka {
 namespace {
 
 using testing::C;
+using testing::Cards;
+using testing::GiveHand;
 
 struct DecisionCase {
     const char* name;
-    std::array<Card, 3> hand;
-    std::array<Card, 3> table;
+    const char* hand;
+    const char* table;
     int knockSeat;
     int turnCycle;
-    bool pile;
+    int pile; ///< where the pile stands (52: used up), or NoPile where it is not played
     int threshold;
-    Action action;
-    int bi;
-    int bj;
+    std::array<int, 3> values; ///< V0, VB and VS: what the case stands on
+    Move move;
 };
+
+constexpr int NoPile = -1;
 
 // CTest lists each case by its name rather than by its bytes.
 void PrintTo(const DecisionCase& c, std::ostream* os) { *os << c.name; }
 
 class DecisionTest : public ::testing::TestWithParam<DecisionCase> {};
 
+// Each case states the values it stands on, so a case that drifts off its rule's limit fails on
+// the values before it can pass on the action. Every computer seat decides alike.
 TEST_P(DecisionTest, FirstMatchingRuleDecides) {
     const DecisionCase& c = GetParam();
     GameSettings settings;
-    settings.UseDrawPile = c.pile;
-    GameState state;
-    const int seat = 3;
-    for (std::size_t k = 0; k < 3; ++k)
-        state.Hand[9 + k] = c.hand[k];
-    state.TableCards = c.table;
-    state.KnockSeat = static_cast<std::int16_t>(c.knockSeat);
-    state.TurnCycle = static_cast<std::int16_t>(c.turnCycle);
-    state.DeckPos = 20;
-    const Move m = Decide(state, settings, seat, Evaluate(state, settings, seat), c.threshold);
-    EXPECT_EQ(m.action, c.action);
-    if (c.action == Action::Exchange || c.action == Action::Draw) {
-        EXPECT_EQ(m.bi, c.bi);
-    }
-    if (c.action == Action::Exchange) {
-        EXPECT_EQ(m.bj, c.bj);
+    settings.UseDrawPile = c.pile != NoPile;
+    for (int seat = 1; seat < SeatCount; ++seat) {
+        if (seat == c.knockSeat) continue;
+        GameState state;
+        testing::GiveHand(state, seat, testing::Cards(c.hand));
+        state.TableCards = testing::Cards(c.table);
+        state.KnockSeat = static_cast<std::int16_t>(c.knockSeat);
+        state.TurnCycle = static_cast<std::int16_t>(c.turnCycle);
+        state.DeckPos = static_cast<std::int16_t>(c.pile == NoPile ? 20 : c.pile);
+        const Evaluation e = Evaluate(state, settings, seat);
+        EXPECT_EQ((std::array<int, 3>{e.V0, e.VB, e.VS}), c.values) << "seat " << seat;
+        const Move m = Decide(state, settings, seat, e, c.threshold);
+        EXPECT_EQ(m.action, c.move.action) << "seat " << seat;
+        if (c.move.action == Action::Exchange || c.move.action == Action::Draw) {
+            EXPECT_EQ(m.bi, c.move.bi) << "seat " << seat;
+        }
+        if (c.move.action == Action::Exchange) {
+            EXPECT_EQ(m.bj, c.move.bj) << "seat " << seat;
+        }
     }
 }
 
@@ -56,348 +64,48 @@ constexpr auto X = Action::Exchange;
 constexpr auto S = Action::Swap;
 constexpr auto D = Action::Draw;
 constexpr auto K = Action::Knock;
-// Hands: "junk" is 2C 3D 4H (worth 4); "kingJunk" is KC 2D 3H (worth 10).
-INSTANTIATE_TEST_SUITE_P(
-    Rules, DecisionTest,
-    ::testing::Values(
-        DecisionCase{"R1_AfterSixtyCycles",
-                     {C(1, 2), C(2, 3), C(3, 4)},
-                     {C(4, 10), C(4, 11), C(4, 12)},
-                     -1,
-                     61,
-                     false,
-                     260,
-                     K,
-                     0,
-                     0},
-        DecisionCase{"R2_Swap",
-                     {C(1, 1), C(1, 13), C(3, 2)},
-                     {C(2, 10), C(2, 11), C(2, 12)},
-                     -1,
-                     0,
-                     true,
-                     260,
-                     S,
-                     0,
-                     0},
-        DecisionCase{"R2_DrawBelow21",
-                     {C(1, 5), C(1, 13), C(3, 2)},
-                     {C(2, 7), C(2, 8), C(2, 4)},
-                     -1,
-                     0,
-                     true,
-                     260,
-                     D,
-                     2,
-                     0},
-        DecisionCase{"R2_SwapWithoutPile",
-                     {C(1, 5), C(1, 13), C(3, 2)},
-                     {C(2, 7), C(2, 8), C(2, 4)},
-                     -1,
-                     0,
-                     false,
-                     260,
-                     S,
-                     0,
-                     0},
-        DecisionCase{"R3_KnockAt21",
-                     {C(1, 1), C(1, 13), C(3, 2)},
-                     {C(2, 3), C(4, 4), C(3, 5)},
-                     -1,
-                     0,
-                     false,
-                     260,
-                     K,
-                     0,
-                     0},
-        DecisionCase{"R3_DrawAt21",
-                     {C(1, 1), C(1, 13), C(3, 2)},
-                     {C(2, 3), C(4, 4), C(3, 5)},
-                     -1,
-                     0,
-                     true,
-                     260,
-                     D,
-                     2,
-                     0},
-        DecisionCase{"R3_KnockAt23EvenWithPile",
-                     {C(1, 1), C(1, 13), C(1, 2)},
-                     {C(2, 3), C(4, 4), C(3, 5)},
-                     -1,
-                     0,
-                     true,
-                     260,
-                     K,
-                     0,
-                     0},
-        DecisionCase{"R3_StandsAfterAKnock",
-                     {C(1, 13), C(2, 2), C(3, 3)},
-                     {C(4, 2), C(4, 3), C(4, 4)},
-                     1,
-                     0,
-                     false,
-                     260,
-                     K,
-                     0,
-                     0},
-        DecisionCase{"R4_ForcedExchangeByCardNumber",
-                     {C(1, 13), C(2, 2), C(3, 3)},
-                     {C(4, 2), C(4, 3), C(4, 4)},
-                     -1,
-                     0,
-                     false,
-                     260,
-                     X,
-                     0,
-                     2},
-        DecisionCase{
-            "R4_Draw", {C(1, 13), C(2, 2), C(3, 3)}, {C(4, 2), C(4, 3), C(4, 4)}, -1, 0, true, 260, D, 1, 0},
-        DecisionCase{"R5_SwapForMoreThan26",
-                     {C(1, 2), C(2, 3), C(3, 4)},
-                     {C(4, 10), C(4, 11), C(4, 12)},
-                     -1,
-                     0,
-                     false,
-                     260,
-                     S,
-                     0,
-                     0},
-        DecisionCase{"R6_SwapWeakHand",
-                     {C(1, 2), C(2, 3), C(3, 4)},
-                     {C(4, 10), C(4, 11), C(4, 3)},
-                     -1,
-                     0,
-                     false,
-                     260,
-                     S,
-                     0,
-                     0},
-        DecisionCase{"R7_DrawOnLastTurn",
-                     {C(1, 2), C(2, 3), C(3, 4)},
-                     {C(4, 5), C(4, 6), C(1, 3)},
-                     0,
-                     0,
-                     true,
-                     260,
-                     D,
-                     0,
-                     0},
-        DecisionCase{"R7_SwapOnLastTurn",
-                     {C(1, 2), C(2, 3), C(3, 4)},
-                     {C(4, 5), C(4, 6), C(1, 3)},
-                     0,
-                     0,
-                     false,
-                     260,
-                     S,
-                     0,
-                     0},
-        DecisionCase{"R8_Exchange",
-                     {C(1, 2), C(2, 3), C(3, 4)},
-                     {C(4, 5), C(4, 6), C(1, 3)},
-                     -1,
-                     0,
-                     true,
-                     260,
-                     X,
-                     0,
-                     1},
-        DecisionCase{"R8_AlwaysKnocksFrom28",
-                     {C(1, 1), C(1, 13), C(1, 9)},
-                     {C(1, 12), C(2, 2), C(3, 3)},
-                     -1,
-                     0,
-                     false,
-                     279,
-                     K,
-                     0,
-                     0},
-        DecisionCase{"R8_KnocksAbove250Threshold245",
-                     {C(1, 1), C(1, 13), C(1, 4)},
-                     {C(1, 6), C(2, 2), C(3, 3)},
-                     -1,
-                     0,
-                     false,
-                     245,
-                     K,
-                     0,
-                     0},
-        DecisionCase{"R8_ExchangesAtThreshold250",
-                     {C(1, 1), C(1, 13), C(1, 4)},
-                     {C(1, 6), C(2, 2), C(3, 3)},
-                     -1,
-                     0,
-                     false,
-                     250,
-                     X,
-                     2,
-                     0}),
-    [](const auto& info) { return std::string(info.param.name); });
+// Inputs: hand, table, knock seat, turn cycle, pile, threshold; then V0, VB, VS and the move
+// (action, hand position, table position). "2C 3D 4H" is the junk hand, worth 4.
+// clang-format off
+const DecisionCase DecisionCases[] = {
+    {"R1_NotYetAtCycle60",            "2C 3D 4H", "10S JS QS", -1, 60, 52,     260, {40, 100, 300},  {S}},
+    {"R1_AtCycle61",                  "2C 3D 4H", "10S JS QS", -1, 61, 52,     260, {40, 100, 300},  {K}},
+    {"R1_AfterSixtyCycles",           "2C 3D 4H", "10S JS QS", -1, 61, NoPile, 260, {40, 100, 300},  {K}},
+    {"R2_Swap",                       "AC KC 2H", "10D JD QD", -1, 0,  20,     260, {210, 210, 300}, {S}},
+    {"R2_DrawBelow21",                "5C KC 2H", "7D 8D 4D",  -1, 0,  20,     260, {150, 150, 190}, {D, 2}},
+    {"R2_SwapWithoutPile",            "5C KC 2H", "7D 8D 4D",  -1, 0,  NoPile, 260, {150, 150, 190}, {S}},
+    {"R2_DrawsAtVS200",               "5C KC 2H", "7D 9D 4D",  -1, 0,  20,     260, {150, 150, 200}, {D, 2}},
+    {"R2_SwapsAtVS210",               "5C KC 2H", "7D 10D 4D", -1, 0,  20,     260, {150, 150, 210}, {S}},
+    {"R2_DrawsWithOneCardLeft",       "5C KC 2H", "7D 9D 4D",  -1, 0,  51,     260, {150, 150, 200}, {D, 2}},
+    {"R2_SwapsWithThePileUsedUp",     "5C KC 2H", "7D 9D 4D",  -1, 0,  52,     260, {150, 150, 200}, {S}},
+    {"R3_KnockAt21",                  "AC KC 2H", "3D 4S 5H",  -1, 0,  NoPile, 260, {210, 210, 50},  {K}},
+    {"R3_KnocksAtV0210",              "AC KC 2D", "2H 3S 4D",  -1, 0,  52,     260, {210, 210, 40},  {K}},
+    {"R3_DrawAt21",                   "AC KC 2H", "3D 4S 5H",  -1, 0,  20,     260, {210, 210, 50},  {D, 2}},
+    {"R3_DrawsAtV0220",               "AC 9C 2C", "3D 4S 5H",  -1, 0,  20,     260, {220, 200, 50},  {D, 2}},
+    {"R3_KnockAt23EvenWithPile",      "AC KC 2C", "3D 4S 5H",  -1, 0,  20,     260, {230, 210, 50},  {K}},
+    {"R3_StandsAfterAKnock",          "KC 2D 3H", "2S 3S 4S",  1,  0,  NoPile, 260, {100, 100, 90},  {K}},
+    {"R4_ExchangesAtV0200",           "KC QC 2D", "2H 3S 4D",  -1, 0,  52,     260, {200, 200, 40},  {X, 1, 1}},
+    {"R4_ForcedExchangeByCardNumber", "KC 2D 3H", "2S 3S 4S",  -1, 0,  NoPile, 260, {100, 100, 90},  {X, 0, 2}},
+    {"R4_Draw",                       "KC 2D 3H", "2S 3S 4S",  -1, 0,  20,     260, {100, 100, 90},  {D, 1}},
+    {"R5_SwapForMoreThan26",          "2C 3D 4H", "10S JS QS", -1, 0,  NoPile, 260, {40, 100, 300},  {S}},
+    {"R5_NotAtVS260",                 "5S 3D 4H", "10S JS 6S", -1, 0,  52,     260, {50, 150, 260},  {X, 1, 0}},
+    {"R5_SwapsAtVS270",               "5S 3D 4H", "10S JS 7S", -1, 0,  52,     260, {50, 150, 270},  {S}},
+    {"R6_SwapWeakHand",               "2C 3D 4H", "10S JS 3S", -1, 0,  NoPile, 260, {40, 100, 230},  {S}},
+    {"R6_SwapsAtVB130AndVS230",       "3S 2D 2H", "10S 9S 4S", -1, 0,  52,     260, {30, 130, 230},  {S}},
+    {"R6_NotAtVB140",                 "3S 2D 2H", "AS 8S 4S",  -1, 0,  52,     260, {30, 140, 230},  {X, 2, 0}},
+    {"R6_NotAtVS220",                 "3S 2D 2H", "10S 8S 4S", -1, 0,  52,     260, {30, 130, 220},  {X, 1, 0}},
+    {"R7_DrawOnLastTurn",             "2C 3D 4H", "5S 6S 3C",  0,  0,  20,     260, {40, 60, 110},   {D, 0}},
+    {"R7_DrawsAtVS140",               "2C 3D 4H", "5S 6S 3S",  0,  0,  20,     260, {40, 60, 140},   {D, 0}},
+    {"R7_SwapsAtVS150",               "2C 3D 4H", "5S 6S 4S",  0,  0,  20,     260, {40, 60, 150},   {S}},
+    {"R7_SwapOnLastTurn",             "2C 3D 4H", "5S 6S 3C",  0,  0,  NoPile, 260, {40, 60, 110},   {S}},
+    {"R8_Exchange",                   "2C 3D 4H", "5S 6S 3C",  -1, 0,  20,     260, {40, 60, 110},   {X, 0, 1}},
+    {"R8_AlwaysKnocksFrom28",         "AC KC 9C", "QC 2D 3H",  -1, 0,  NoPile, 279, {300, 310, 100}, {K}},
+    {"R8_KnocksAbove250Threshold245", "AC KC 4C", "6C 2D 3H",  -1, 0,  NoPile, 245, {250, 270, 60},  {K}},
+    {"R8_ExchangesAtThreshold250",    "AC KC 4C", "6C 2D 3H",  -1, 0,  NoPile, 250, {250, 270, 60},  {X, 2, 0}},
+};
+// clang-format on
 
-// Each rule on both sides of its limits. The case states the values it stands on, so a case that
-// drifts off its boundary fails on the values before it can pass on the action.
-TEST(DecisionBoundaryTest, EachRuleHoldsExactlyUpToItsLimit) {
-    struct Case {
-        const char* name;
-        std::array<Card, 3> hand;
-        std::array<Card, 3> table;
-        int knockSeat;
-        int turnCycle;
-        int deckPos; ///< the pile is in use; 52 means used up
-        int V0, VB, VS;
-        Move move;
-    };
-    const std::array<Card, 3> junk = {C(1, 2), C(2, 3), C(3, 4)};
-    const std::array<Card, 3> threeSpadesAndTwos = {C(4, 3), C(2, 2), C(3, 2)};
-    const Case cases[] = {
-        {"R1 not yet at cycle 60", junk, {C(4, 10), C(4, 11), C(4, 12)}, -1, 60, 52, 40, 100, 300, {S}},
-        {"R1 at cycle 61", junk, {C(4, 10), C(4, 11), C(4, 12)}, -1, 61, 52, 40, 100, 300, {K}},
-        {"R2 draws at VS 200",
-         {C(1, 5), C(1, 13), C(3, 2)},
-         {C(2, 7), C(2, 9), C(2, 4)},
-         -1,
-         0,
-         20,
-         150,
-         150,
-         200,
-         {D, 2}},
-        {"R2 swaps at VS 210",
-         {C(1, 5), C(1, 13), C(3, 2)},
-         {C(2, 7), C(2, 10), C(2, 4)},
-         -1,
-         0,
-         20,
-         150,
-         150,
-         210,
-         {S}},
-        {"R2 draws with one card left",
-         {C(1, 5), C(1, 13), C(3, 2)},
-         {C(2, 7), C(2, 9), C(2, 4)},
-         -1,
-         0,
-         51,
-         150,
-         150,
-         200,
-         {D, 2}},
-        {"R2 swaps with the pile used up",
-         {C(1, 5), C(1, 13), C(3, 2)},
-         {C(2, 7), C(2, 9), C(2, 4)},
-         -1,
-         0,
-         52,
-         150,
-         150,
-         200,
-         {S}},
-        {"R4 at V0 200",
-         {C(1, 13), C(1, 12), C(2, 2)},
-         {C(3, 2), C(4, 3), C(2, 4)},
-         -1,
-         0,
-         52,
-         200,
-         200,
-         40,
-         {X, 1, 1}},
-        {"R3 at V0 210",
-         {C(1, 1), C(1, 13), C(2, 2)},
-         {C(3, 2), C(4, 3), C(2, 4)},
-         -1,
-         0,
-         52,
-         210,
-         210,
-         40,
-         {K}},
-        {"R3 draws at V0 220",
-         {C(1, 1), C(1, 9), C(1, 2)},
-         {C(2, 3), C(4, 4), C(3, 5)},
-         -1,
-         0,
-         20,
-         220,
-         200,
-         50,
-         {D, 2}},
-        {"R5 not at VS 260",
-         {C(4, 5), C(2, 3), C(3, 4)},
-         {C(4, 10), C(4, 11), C(4, 6)},
-         -1,
-         0,
-         52,
-         50,
-         150,
-         260,
-         {X, 1, 0}},
-        {"R5 at VS 270",
-         {C(4, 5), C(2, 3), C(3, 4)},
-         {C(4, 10), C(4, 11), C(4, 7)},
-         -1,
-         0,
-         52,
-         50,
-         150,
-         270,
-         {S}},
-        {"R6 at VB 130 and VS 230",
-         threeSpadesAndTwos,
-         {C(4, 10), C(4, 9), C(4, 4)},
-         -1,
-         0,
-         52,
-         30,
-         130,
-         230,
-         {S}},
-        {"R6 not at VB 140",
-         threeSpadesAndTwos,
-         {C(4, 1), C(4, 8), C(4, 4)},
-         -1,
-         0,
-         52,
-         30,
-         140,
-         230,
-         {X, 2, 0}},
-        {"R6 not at VS 220",
-         threeSpadesAndTwos,
-         {C(4, 10), C(4, 8), C(4, 4)},
-         -1,
-         0,
-         52,
-         30,
-         130,
-         220,
-         {X, 1, 0}},
-        {"R7 draws at VS 140", junk, {C(4, 5), C(4, 6), C(4, 3)}, 0, 0, 20, 40, 60, 140, {D, 0}},
-        {"R7 swaps at VS 150", junk, {C(4, 5), C(4, 6), C(4, 4)}, 0, 0, 20, 40, 60, 150, {S}},
-    };
-    for (const Case& c : cases) {
-        GameSettings settings;
-        settings.UseDrawPile = true;
-        GameState state;
-        const int seat = 4;
-        for (std::size_t k = 0; k < 3; ++k)
-            state.Hand[12 + k] = c.hand[k];
-        state.TableCards = c.table;
-        state.KnockSeat = static_cast<std::int16_t>(c.knockSeat);
-        state.TurnCycle = static_cast<std::int16_t>(c.turnCycle);
-        state.DeckPos = static_cast<std::int16_t>(c.deckPos);
-        const Evaluation e = Evaluate(state, settings, seat);
-        EXPECT_EQ((std::array<int, 3>{e.V0, e.VB, e.VS}), (std::array<int, 3>{c.V0, c.VB, c.VS})) << c.name;
-        const Move m = Decide(state, settings, seat, e, 260);
-        EXPECT_EQ(m.action, c.move.action) << c.name;
-        if (c.move.action == Action::Exchange || c.move.action == Action::Draw) {
-            EXPECT_EQ(m.bi, c.move.bi) << c.name;
-        }
-        if (c.move.action == Action::Exchange) {
-            EXPECT_EQ(m.bj, c.move.bj) << c.name;
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Rules, DecisionTest, ::testing::ValuesIn(DecisionCases), testing::CaseName);
 
 TEST(KnockThresholdTest, IsTwoFortyPlusTheWholePartOfFortyTimesTheLastValue) {
     constexpr float ulp = Random::Scale; // the step between two values of the random source
@@ -435,8 +143,8 @@ TEST(ComputerTurnTest, KnockTestUsesTheShufflesLastRandomValue) {
         const float last = t.rng.Last();
         s.CurrentSeat = 5;
         s.KnockSeat = -1;
-        s.Hand[15] = C(1, 1), s.Hand[16] = C(1, 13), s.Hand[17] = C(1, 4); // 25
-        s.TableCards = {C(1, 6), C(2, 2), C(3, 3)};                        // an exchange reaches 27
+        GiveHand(s, 5, Cards("AC KC 4C")); // 25
+        s.TableCards = Cards("6C 2D 3H");  // an exchange reaches 27
         EXPECT_EQ(ComputerTurn(t.ctx), Flow::Go);
         EXPECT_EQ(s.KnockSeat == 5, knocks) << "seed " << seed;
         EXPECT_EQ(s.Hand[17], knocks ? C(1, 4) : C(1, 6)) << "seed " << seed;
@@ -473,11 +181,11 @@ TEST(ComputerTurnTest, ClosingMovesAreAnnouncedUnlessHiddenOrTheHumanIsOut) {
         s.CurrentSeat = 6;
         s.RoundNo = 2;
         if (c.swap) { // R5: the table is worth 30
-            s.Hand[18] = C(1, 2), s.Hand[19] = C(2, 3), s.Hand[20] = C(3, 4);
-            s.TableCards = {C(4, 10), C(4, 11), C(4, 12)};
+            GiveHand(s, 6, Cards("2C 3D 4H"));
+            s.TableCards = Cards("10S JS QS");
         } else { // R3: 21 and nothing better
-            s.Hand[18] = C(1, 1), s.Hand[19] = C(1, 13), s.Hand[20] = C(3, 2);
-            s.TableCards = {C(2, 3), C(4, 4), C(3, 5)};
+            GiveHand(s, 6, Cards("AC KC 2H"));
+            s.TableCards = Cards("3D 4S 5H");
         }
         const std::string label = std::string(c.swap ? "swap" : "knock") +
                                   (c.hideKnockSwap ? " hidden" : "") + (c.humanOut ? " human out" : "");
@@ -498,16 +206,16 @@ TEST(ComputerTurnTest, ClosingMovesAreAnnouncedUnlessHiddenOrTheHumanIsOut) {
 TEST(EvaluateTest, TiesKeepTheFirstExchangeUnlessALaterOneTakesAnAce) {
     GameSettings settings;
     GameState state;
-    state.Hand[3] = C(3, 2), state.Hand[4] = C(1, 3), state.Hand[5] = C(2, 4);
-    state.TableCards = {C(4, 13), C(4, 12), C(1, 5)};
+    GiveHand(state, 1, Cards("2H 3C 4D"));
+    state.TableCards = Cards("KS QS 5C");
     Evaluation e = Evaluate(state, settings, 1);
     EXPECT_EQ(e.VB, 100);
     EXPECT_EQ(e.bi, 0);
     EXPECT_EQ(e.bj, 0);
 
     // A-D K-S 2-H against Q-D A-S 3-C: three exchanges reach 21; the last one takes the Ace.
-    state.Hand[3] = C(2, 1), state.Hand[4] = C(4, 13), state.Hand[5] = C(3, 2);
-    state.TableCards = {C(2, 12), C(4, 1), C(1, 3)};
+    GiveHand(state, 1, Cards("AD KS 2H"));
+    state.TableCards = Cards("QD AS 3C");
     e = Evaluate(state, settings, 1);
     EXPECT_EQ(e.V0, 110);
     EXPECT_EQ(e.VB, 210);
@@ -518,25 +226,23 @@ TEST(EvaluateTest, TiesKeepTheFirstExchangeUnlessALaterOneTakesAnAce) {
 
 TEST(BlindSwapTest, WeakHandsWithoutAceOrPairGoBlind) {
     struct Case {
-        std::array<Card, 3> hand;
+        const char* hand;
         bool threeOfAKind;
         bool swaps;
     };
     const Case cases[] = {
-        {{C(1, 2), C(2, 5), C(3, 9)}, true, true},    // worth 9, nothing to keep
-        {{C(1, 2), C(2, 5), C(3, 1)}, true, false},   // holds an Ace
-        {{C(1, 7), C(2, 7), C(3, 2)}, true, false},   // a pair toward 30½
-        {{C(1, 7), C(2, 7), C(3, 2)}, false, true},   // the pair is worth nothing without the rule
-        {{C(1, 10), C(2, 13), C(3, 2)}, true, false}, // worth 10 already
+        {"2C 5D 9H", true, true},   // worth 9, nothing to keep
+        {"2C 5D AH", true, false},  // holds an Ace
+        {"7C 7D 2H", true, false},  // a pair toward 30½
+        {"7C 7D 2H", false, true},  // the pair is worth nothing without the rule
+        {"10C KD 2H", true, false}, // worth 10 already
     };
     for (const Case& c : cases) {
         GameSettings settings;
         settings.ThreeOfAKind = c.threeOfAKind;
         GameState state;
-        for (std::size_t k = 0; k < 3; ++k)
-            state.Hand[6 + k] = c.hand[k];
-        EXPECT_EQ(WantsBlindSwap(state, settings, 2), c.swaps)
-            << c.hand[0] << " " << c.hand[1] << " " << c.hand[2];
+        GiveHand(state, 2, Cards(c.hand));
+        EXPECT_EQ(WantsBlindSwap(state, settings, 2), c.swaps) << c.hand;
     }
 }
 
@@ -546,8 +252,8 @@ TEST(ComputerTurnTest, BlindSwapIntoTrinkaEndsTheRoundWithTheTableCovered) {
     s.CurrentSeat = 3;
     s.FirstTurn = true;
     s.RoundNo = 1;
-    s.Hand[9] = C(1, 2), s.Hand[10] = C(2, 5), s.Hand[11] = C(3, 9);
-    s.TableCards = {C(4, 1), C(4, 13), C(4, 12)};
+    GiveHand(s, 3, Cards("2C 5D 9H"));
+    s.TableCards = Cards("AS KS QS");
     for (Sprite& m : t.model.Main)
         m.picture = PictureBack;
     EXPECT_EQ(ComputerTurn(t.ctx), Flow::Go);
@@ -566,8 +272,8 @@ TEST(ComputerTurnTest, KnockAnnouncesOnceAndMarksTheSeat) {
     GameState& s = t.state;
     s.CurrentSeat = 1;
     s.RoundNo = 3;
-    s.Hand[3] = C(1, 1), s.Hand[4] = C(1, 13), s.Hand[5] = C(3, 2);
-    s.TableCards = {C(2, 3), C(4, 4), C(3, 5)};
+    GiveHand(s, 1, Cards("AC KC 2H"));
+    s.TableCards = Cards("3D 4S 5H");
     EXPECT_EQ(ComputerTurn(t.ctx), Flow::Go);
     EXPECT_EQ(s.KnockSeat, 1);
     EXPECT_TRUE(t.model.imgAction[1].visible);
@@ -580,8 +286,7 @@ TEST(ComputerTurnTest, KnockAnnouncesOnceAndMarksTheSeat) {
     // A second knock by another seat only marks it, and a human who is out hears of nothing.
     s.CurrentSeat = 5;
     s.HumanOut = true;
-    for (std::size_t k = 0; k < 3; ++k)
-        s.Hand[15 + k] = s.Hand[3 + k];
+    GiveHand(s, 5, Cards("AC KC 2H"));
     EXPECT_EQ(ComputerTurn(t.ctx), Flow::Go);
     EXPECT_EQ(s.KnockSeat, 1);
     EXPECT_TRUE(t.model.imgAction[5].visible);
@@ -592,8 +297,8 @@ TEST(ComputerTurnTest, ExchangeMovesCardsAndPutsLiftedPicturesBack) {
     testing::Table t;
     GameState& s = t.state;
     s.CurrentSeat = 1;
-    s.Hand[3] = C(1, 2), s.Hand[4] = C(2, 3), s.Hand[5] = C(3, 4);
-    s.TableCards = {C(4, 5), C(4, 6), C(1, 3)};
+    GiveHand(s, 1, Cards("2C 3D 4H"));
+    s.TableCards = Cards("5S 6S 3C");
     t.rng.Seed(1);
     EXPECT_EQ(ComputerTurn(t.ctx), Flow::Go);
     EXPECT_EQ(s.Hand[3], C(4, 6));

@@ -1,12 +1,11 @@
 #include "core/texts.h"
+#include "fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -17,17 +16,13 @@ namespace trinka {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadBytes;
 
 constexpr TextId FirstMenuText = 102;
 constexpr TextId LastMenuText = 111;
 
 fs::path HelpRoot() {
     return fs::path(__FILE__).parent_path().parent_path().parent_path() / "resources" / "help";
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::string Lower(std::string s) {
@@ -125,7 +120,7 @@ TEST(HelpPages, LocalLinksAndPicturesResolve) {
     const std::regex reference(R"re(\b(?:href|src)\s*=\s*"([^"]*)")re", std::regex::icase);
     int checked = 0;
     for (const auto& page : AllPages()) {
-        const std::string html = ReadFile(page);
+        const std::string html = ReadBytes(page);
         for (std::sregex_iterator it(html.begin(), html.end(), reference), end; it != end; ++it) {
             std::string target = (*it)[1].str();
             if (target.find(':') != std::string::npos) continue; // another scheme: not ours to check
@@ -143,7 +138,7 @@ TEST(HelpPages, EveryPageIsUtf8AndSaysSoAndHasATitle) {
     const auto pages = AllPages();
     ASSERT_FALSE(pages.empty());
     for (const auto& page : pages) {
-        const std::string html = ReadFile(page);
+        const std::string html = ReadBytes(page);
         EXPECT_TRUE(IsValidUtf8(html)) << page;
         EXPECT_NE(Lower(html).find("charset=utf-8"), std::string::npos) << page;
         EXPECT_TRUE(std::regex_search(html, title)) << page;
@@ -156,7 +151,7 @@ TEST(HelpPages, MenusPageNamesEveryMenuCaptionOfItsLanguage) {
     for (const auto& [language, folder] : folders) {
         const fs::path page = folder / "Menus.htm";
         ASSERT_TRUE(fs::is_regular_file(page)) << page;
-        const std::string text = VisibleText(ReadFile(page));
+        const std::string text = VisibleText(ReadBytes(page));
         for (TextId id = FirstMenuText; id <= LastMenuText; ++id) {
             const std::string caption = GetText(id, language);
             EXPECT_NE(text.find(caption), std::string::npos)

@@ -8,29 +8,34 @@ namespace {
 
 using namespace trinka::testing;
 
+/// The human's turn in round 2: a hand worth 10, the table cards still covered, and the pile in
+/// card order, so that a draw from position 15 takes card 16.
+void PrepareHumanTurn(Table& t) {
+    GameState& s = t.state;
+    s.CurrentSeat = HumanSeat;
+    s.RoundNo = 2;
+    GiveHand(s, HumanSeat, Cards("KC 2D 3H"));
+    s.TableCards = Cards("2S 3S 4S");
+    for (int i = 0; i < 53; ++i)
+        s.Deck[static_cast<std::size_t>(i)] = static_cast<Card>(i);
+    s.DeckPos = 15;
+    for (Sprite& m : t.model.Main)
+        m.picture = PictureBack;
+}
+
 class HumanTurnTest : public ::testing::Test {
   protected:
     Table t;
     GameState& s = t.state;
 
-    void SetUp() override {
-        s.CurrentSeat = HumanSeat;
-        s.RoundNo = 2;
-        s.Hand[0] = C(1, 13), s.Hand[1] = C(2, 2), s.Hand[2] = C(3, 3); // worth 10
-        s.TableCards = {C(4, 2), C(4, 3), C(4, 4)};
-        for (int i = 0; i < 53; ++i)
-            s.Deck[static_cast<std::size_t>(i)] = static_cast<Card>(i);
-        s.DeckPos = 15;
-        for (Sprite& m : t.model.Main)
-            m.picture = PictureBack;
-    }
+    void SetUp() override { PrepareHumanTurn(t); }
 };
 
 TEST_F(HumanTurnTest, FirstTurnKeepsThenExchangesWithATableCard) {
     s.FirstTurn = true;
-    // Clicks that mean nothing yet come first: they must be passed over.
-    for (auto click :
-         {TableCard(0), OwnCard(1), Pile(), Keep(), OwnCard(5), TableCard(2), OwnCard(0), TableCard(1)})
+    // Clicks that mean nothing yet come first, and cards of other seats: all are passed over.
+    for (auto click : {TableCard(0), OwnCard(1), Pile(), Keep(), OwnCard(5), TableCard(2), OwnCard(14),
+                       OwnCard(0), TableCard(1)})
         t.Click(click);
     EXPECT_EQ(HumanTurn(t.ctx), Flow::Go);
     EXPECT_FALSE(s.FirstTurn);
@@ -48,7 +53,7 @@ TEST_F(HumanTurnTest, FirstTurnKeepsThenExchangesWithATableCard) {
 
 TEST_F(HumanTurnTest, BlindSwapIntoTrinkaEndsTheTurnWithTheTableCovered) {
     s.FirstTurn = true;
-    s.TableCards = {C(2, 1), C(2, 13), C(2, 12)};
+    s.TableCards = Cards("AD KD QD");
     t.Click(SwapButton());
     EXPECT_EQ(HumanTurn(t.ctx), Flow::Go);
     EXPECT_TRUE(s.RoundOver);
@@ -61,20 +66,20 @@ TEST_F(HumanTurnTest, BlindSwapIntoTrinkaEndsTheTurnWithTheTableCovered) {
 
 TEST_F(HumanTurnTest, KnockNeedsMoreThanFifteenPointsUntilSomebodyKnocked) {
     struct Case {
-        std::array<Card, 3> hand;
+        const char* hand;
         int knockSeat;
         bool enabled;
         const char* prompt;
     };
     const Case cases[] = {
-        {{C(1, 10), C(1, 5), C(2, 2)}, -1, false, "Round 2 -- Select card to discard or Swap"},
-        {{C(1, 10), C(1, 6), C(2, 2)}, -1, true, "Round 2 -- Select card to discard, Knock or Swap"},
-        {{C(1, 2), C(2, 5), C(3, 9)}, 4, true, "Round 2 -- Select card to discard, Knock or Swap"},
+        {"10C 5C 2D", -1, false, "Round 2 -- Select card to discard or Swap"},
+        {"10C 6C 2D", -1, true, "Round 2 -- Select card to discard, Knock or Swap"},
+        {"2C 5D 9H", 4, true, "Round 2 -- Select card to discard, Knock or Swap"},
     };
     for (const Case& c : cases) {
         Table table;
-        table.state.Hand[0] = c.hand[0], table.state.Hand[1] = c.hand[1], table.state.Hand[2] = c.hand[2];
-        table.state.RoundNo = 2;
+        PrepareHumanTurn(table);
+        GiveHand(table.state, HumanSeat, Cards(c.hand));
         table.state.KnockSeat = static_cast<std::int16_t>(c.knockSeat);
         // A knock is tried first; when it is refused the swap ends the turn.
         table.Click(Keep());
@@ -94,7 +99,7 @@ TEST_F(HumanTurnTest, KnockNeedsMoreThanFifteenPointsUntilSomebodyKnocked) {
 }
 
 TEST_F(HumanTurnTest, SelectionMovesBetweenOwnCardsAndAKnockFromThereShowsNoMarker) {
-    s.Hand[0] = C(1, 1), s.Hand[1] = C(1, 13), s.Hand[2] = C(2, 2); // worth 21
+    GiveHand(s, HumanSeat, Cards("AC KC 2D")); // worth 21
     std::array<std::int16_t, 3> dx{};
     t.Click(OwnCard(0));
     t.Click(OwnCard(0));
@@ -120,11 +125,8 @@ TEST_F(HumanTurnTest, DrawPileCountsOnlyWhileAvailable) {
     };
     for (const Case c : {Case{false, 15, false}, Case{true, DeckSize, false}, Case{true, 15, true}}) {
         Table table;
+        PrepareHumanTurn(table);
         GameState& st = table.state;
-        for (int i = 0; i < 53; ++i)
-            st.Deck[static_cast<std::size_t>(i)] = static_cast<Card>(i);
-        st.Hand[0] = C(1, 13), st.Hand[1] = C(2, 2), st.Hand[2] = C(3, 3);
-        st.TableCards = {C(4, 2), C(4, 3), C(4, 4)};
         st.DeckPos = static_cast<std::int16_t>(c.deckPos);
         table.settings.UseDrawPile = c.usePile;
         table.Click(OwnCard(1));

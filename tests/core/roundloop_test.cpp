@@ -14,7 +14,7 @@ namespace {
 using namespace trinka::testing;
 
 /// Keeps each round's deal, turns and notices, to check the turn order against the rules.
-class Recorder : public GameObserver {
+class Recorder : public QuietObserver {
   public:
     explicit Recorder(const Table& t) : m_state(t.state), m_notices(t.host.notices) {}
 
@@ -40,7 +40,6 @@ class Recorder : public GameObserver {
             EXPECT_EQ(sorted[static_cast<std::size_t>(i)], i + 1);
     }
     void OnTrinkaAfterDeal(int) override { rounds.back().trinkaAfterDeal = true; }
-    void OnBlindSwap(int) override {}
     void OnTurn(int seat, Action action, int, int) override {
         rounds.back().turns.emplace_back(seat, action);
     }
@@ -48,14 +47,7 @@ class Recorder : public GameObserver {
         rounds.back().knockSeat = m_state.KnockSeat;
         rounds.back().lastSeat = m_state.CurrentSeat;
     }
-    void OnLost(std::span<const int>) override {}
-    void OnTie() override {}
-    void OnDeadCoin(int) override {}
-    void OnOut(std::span<const int>) override {}
-    void OnLostCountersReset() override {}
-    void OnStopped() override {}
     void OnWinner(int) override { ++winners; }
-    void OnNoWinner() override {}
 
     /// The notices shown from the deal of round `r` to the deal of the next.
     std::span<const Notice> NoticesOf(std::size_t r) const {
@@ -75,11 +67,8 @@ TEST(RoundLoopTest, AfterAKnockOrSwapEveryOtherSeatPlaysExactlyOnce) {
         t.settings.PlayerCount = static_cast<std::int16_t>(players);
         t.settings.UseDrawPile = players == 4;
         t.settings.StopWhenHumanOut = false;
-        ResetTable(t.ctx);
         Recorder recorder(t);
-        t.ctx.observer = &recorder;
-        t.ctx.computerPlaysHumanSeat = true;
-        t.session.StartGame();
+        t.PlayComputersOnly(&recorder);
         EXPECT_EQ(recorder.winners, 1);
         EXPECT_FALSE(t.state.GameRunning);
         ASSERT_FALSE(recorder.rounds.empty());
@@ -193,10 +182,10 @@ TEST(RoundLoopTest, TrinkaRightAfterTheDealAnnouncesOnlyTheLowerSeat) {
         Table t;
         GameState& s = t.state;
         s.HumanOut = humanOut;
-        s.Hand[3] = C(1, 1), s.Hand[4] = C(1, 13), s.Hand[5] = C(1, 12);
-        s.Hand[9] = C(2, 1), s.Hand[10] = C(2, 10), s.Hand[11] = C(2, 11);
-        s.Hand[0] = C(3, 2), s.Hand[1] = C(3, 3), s.Hand[2] = C(4, 4);
-        s.Hand[15] = C(4, 2), s.Hand[16] = C(4, 3), s.Hand[17] = C(3, 4);
+        GiveHand(s, 1, Cards("AC KC QC"));
+        GiveHand(s, 3, Cards("AD 10D JD"));
+        GiveHand(s, 0, Cards("2H 3H 4S"));
+        GiveHand(s, 5, Cards("2S 3S 4H"));
         EXPECT_EQ(CheckTrinkaAfterDeal(t.ctx), Flow::Go);
         EXPECT_TRUE(s.RoundOver);
         EXPECT_EQ(s.CurrentSeat, 1);
@@ -224,12 +213,9 @@ TEST(RoundLoopTest, RoundNoticesFollowTheOptionsAndStopWhenTheHumanIsOut) {
         t.settings.StopWhenHumanOut = false;
         t.settings.NotifyRoundStart = c.notifyRoundStart;
         t.settings.HideKnockSwap = c.hideKnockSwap;
-        ResetTable(t.ctx);
         t.rng.Seed(3); // Ann goes out after round 13 of 21
         Recorder recorder(t);
-        t.ctx.observer = &recorder;
-        t.ctx.computerPlaysHumanSeat = true;
-        t.session.StartGame();
+        t.PlayComputersOnly(&recorder);
 
         int roundsWithoutHuman = 0;
         int outNoticesWithoutHuman = 0;

@@ -3,6 +3,7 @@
 #include "core/gamesession.h"
 #include "core/pace.h"
 #include "core/tableview.h"
+#include "fixtures.h"
 
 #include <deque>
 #include <functional>
@@ -93,6 +94,14 @@ struct Table {
         ShowPlayerNames(ctx);
     }
     void Click(std::function<void(GameState&)> click) { host.clicks.push_back(std::move(click)); }
+    /// Plays a game to its end with the computer in every seat, the human's too, on the table the
+    /// settings now ask for.
+    void PlayComputersOnly(GameObserver* observer) {
+        ResetTable(ctx);
+        ctx.observer = observer;
+        ctx.computerPlaysHumanSeat = true;
+        session.StartGame();
+    }
 };
 
 inline std::function<void(GameState&)> Keep() {
@@ -109,11 +118,6 @@ inline std::function<void(GameState&)> TableCard(int i) {
 }
 inline std::function<void(GameState&)> Pile() {
     return [](GameState& s) { Stack_Click(s); };
-}
-
-/// Card of a suit (1..4) and rank (1 Ace .. 13 King).
-constexpr Card C(int suit, int rank) {
-    return static_cast<Card>((suit - 1) * 13 + rank);
 }
 
 } // namespace trinka::testing

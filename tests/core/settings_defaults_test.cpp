@@ -2,9 +2,11 @@
 #include "core/latin1.h"
 #include "core/settingsfile.h"
 #include "core/texts.h"
-#include "settings_test_util.h"
+#include "fixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
 
 namespace trinka {
 namespace {
@@ -84,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         InstallLogCase{"UnknownCode", "x\n............xx\n", 0}, InstallLogCase{"Empty", "", 0},
         InstallLogCase{"BinaryJunk", std::string("\0\xff\r\n\x01\x02\x80\x90\xfe\0\0\0\xe9\xc9", 14), 0},
         InstallLogCase{"VeryLongSecondLine", "x\n............DE" + std::string(1 << 15, 'z') + "\n", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName);
 
 TEST(SettingsDefaultsTest, GermanInstallGivesGermanComputerNames) {
     InitLanguageList();
@@ -96,6 +98,26 @@ TEST(SettingsDefaultsTest, GermanInstallGivesGermanComputerNames) {
     EXPECT_EQ(s.PlayerNames[0], "?");
     EXPECT_EQ(s.PlayerNames[1], "Werner");
     EXPECT_EQ(s.PlayerNames[6], "Ich");
+}
+
+// Each language's code chooses it from the install log, in either case; outside the list of
+// languages there is no code to find.
+TEST(LanguageCodeTest, EachCodeInTheInstallLogChoosesItsLanguage) {
+    InitLanguageList();
+    for (int language = 0; language < LanguageCount; ++language) {
+        const std::string code = LanguageCode(language);
+        ASSERT_EQ(code.size(), 2u) << language;
+        std::string upper = code;
+        for (char& c : upper)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (const std::string& written : {code, upper}) {
+            TempFolder folder;
+            WriteBytes(folder / "install.log", "Setup log\n............" + written + "\n");
+            EXPECT_EQ(DetectInstallLanguage(folder.path()), language) << written;
+        }
+    }
+    EXPECT_EQ(LanguageCode(-1), "");
+    EXPECT_EQ(LanguageCode(LanguageCount), "");
 }
 
 TEST(SettingsDefaultsTest, InstallLogThatIsAFolderGivesEnglish) {
@@ -131,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Latin1Case{"AboveLatinOne", "\xe2\x82\xac\xf0\x9f\x82\xa1x", "??x", 3},
                       Latin1Case{"BrokenSequences", "a\xc3\xff\xe2\x82", "a????", 5},
                       Latin1Case{"OverlongSlash", "\xc0\xaf", "??", 2}, Latin1Case{"Empty", "", "", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName);
 
 TEST(Latin1Test, EveryByteSurvivesTheRoundTrip) {
     std::string all;

@@ -3,7 +3,7 @@
 #include "core/linereader.h"
 #include "core/settingsfile.h"
 #include "core/texts.h"
-#include "settings_test_util.h"
+#include "fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -18,17 +18,10 @@
 namespace trinka {
 namespace {
 
+using testing::Defaults;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
-
-GameSettings Defaults() {
-    InitLanguageList();
-    TempFolder noInstallLog;
-    GameSettings s;
-    SetDefaultSettings(s, noInstallLog.path());
-    return s;
-}
 
 // Every field away from its default, names with characters beyond ASCII.
 GameSettings Sample() {
@@ -180,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         DataFieldCase{"French", [](GameSettings& s) { s.Language = 5; }, 20, "05"},
         DataFieldCase{"ShortDelay", [](GameSettings& s) { s.NotifyDelayMs = 200; }, 22, "00200"},
         DataFieldCase{"LongDelay", [](GameSettings& s) { s.NotifyDelayMs = 10000; }, 22, "10000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName);
 
 TEST(SettingsFileTest, RoundTripThroughARealFile) {
     TempFolder folder;
@@ -328,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ScoreRoundsLeadingBlank",
                  [](auto& l) { l[11].replace(4 * 28, 8, EncodeScoreRow(" 7", 0)); },
                  [](GameSettings& s) { s.HighScores[0][2] = "7"; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName);
 
 TEST(SettingsFileTest, LineFeedsAloneAndAMissingLastLineEndReadTheSame) {
     const std::vector<std::string> lines = Lines(Sample());

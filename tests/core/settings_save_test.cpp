@@ -1,7 +1,7 @@
 #include "core/gamesettings.h"
 #include "core/settingsfile.h"
 #include "core/texts.h"
-#include "settings_test_util.h"
+#include "fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +27,9 @@ using testing::WriteBytes;
 
 constexpr const char* Previous = "previous settings\r\n";
 
+// What every save here writes: the defaults with a name beyond ASCII and seven players.
 GameSettings Record() {
-    InitLanguageList();
-    TempFolder noInstallLog;
-    GameSettings s;
-    SetDefaultSettings(s, noInstallLog.path());
+    GameSettings s = testing::Defaults();
     s.PlayerNames[0] = "Zo\xc3\xab";
     s.PlayerCount = 7;
     return s;
@@ -110,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         FailureCase{"MissingFolder",
                     [](const TempFolder& f, ImmutableFlags&) { return f / "missing" / "trinka.ini"; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName);
 
 TEST(SettingsSaveTest, FullDeviceFails) {
     EXPECT_FALSE(SaveSettings(Record(), "/dev/full"));
@@ -157,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OtherUserTest,
                                            OtherUserCase{"Writable", 0777, 0666, true},
                                            OtherUserCase{"ReadOnlyInClosedFolder", 0755, 0444, false},
                                            OtherUserCase{"WritableInClosedFolder", 0755, 0666, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::CaseName);
 
 class PermissionTest : public ::testing::TestWithParam<mode_t> {};
 

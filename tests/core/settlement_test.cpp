@@ -8,6 +8,9 @@ namespace {
 
 using namespace trinka::testing;
 
+constexpr const char* Hand17 = "9C 8C 2D";
+constexpr const char* Hand20 = "10H KH 2S";
+
 // Four players sit at seats 0 Ann, 1 Zorive, 3 John and 5 Candy.
 class SettlementTest : public ::testing::Test {
   protected:
@@ -19,15 +22,11 @@ class SettlementTest : public ::testing::Test {
         s.RoundNo = 4;
         s.CurrentSeat = 1;
     }
-    void Deal(int seat, Card a, Card b, Card c) {
-        const auto first = static_cast<std::size_t>(3 * seat);
-        s.Hand[first] = a, s.Hand[first + 1] = b, s.Hand[first + 2] = c;
-    }
     // Worth 17, 20, 30½ and 31; suits vary so no accidental pairs.
-    void Seventeen(int seat) { Deal(seat, C(1, 9), C(1, 8), C(2, 2)); }
-    void Twenty(int seat) { Deal(seat, C(3, 10), C(3, 13), C(4, 2)); }
-    void ThirtyAndAHalf(int seat) { Deal(seat, C(1, 7), C(2, 7), C(3, 7)); }
-    void Trinka(int seat) { Deal(seat, C(4, 1), C(4, 12), C(4, 13)); }
+    void Seventeen(int seat) { GiveHand(s, seat, Cards(Hand17)); }
+    void Twenty(int seat) { GiveHand(s, seat, Cards(Hand20)); }
+    void ThirtyAndAHalf(int seat) { GiveHand(s, seat, Cards("7C 7D 7H")); }
+    void Trinka(int seat) { GiveHand(s, seat, Cards("AS QS KS")); }
 };
 
 TEST_F(SettlementTest, SharedLowestHandCostsBothACoin) {
@@ -96,9 +95,8 @@ TEST_F(SettlementTest, LastPlayerLeftWinsAndAQuickWinEntersTheHighScores) {
     t.settings.PlayerCount = 7;
     ResetTable(t.ctx);
     t.state.GameRunning = true;
-    const auto dir = std::filesystem::temp_directory_path() / "trinka-settlement-test";
-    std::filesystem::create_directories(dir);
-    t.ctx.settingsFile = dir / "trinka.ini";
+    const TempFolder folder;
+    t.ctx.settingsFile = folder / "trinka.ini";
     for (auto& row : t.settings.HighScores)
         row = {"Vandor", "C", "50", "1"};
     for (int seat = 1; seat < 7; ++seat)
@@ -117,7 +115,6 @@ TEST_F(SettlementTest, LastPlayerLeftWinsAndAQuickWinEntersTheHighScores) {
     EXPECT_EQ(t.settings.HighScores[0], (std::array<std::string, 4>{"Zorive", "C", "4", "2"}));
     EXPECT_EQ(t.settings.HighScores[1][0], "Vandor");
     EXPECT_TRUE(std::filesystem::exists(t.ctx.settingsFile)) << "saved at once";
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(SettlementTest, HumanOutStopsTheGameWhenTheRuleSaysSo) {
@@ -128,9 +125,10 @@ TEST_F(SettlementTest, HumanOutStopsTheGameWhenTheRuleSaysSo) {
         table.state.CurrentSeat = 1;
         table.state.DeadCoinGone = true;
         table.state.CoinsLost = {3, 0, 0, 0, 0, 0, 0};
-        table.state.Hand = {C(1, 2), C(2, 3), C(3, 4), C(1, 10), C(1, 11), C(2, 2),
-                            0,       0,       0,       C(2, 10), C(2, 11), C(3, 2),
-                            0,       0,       0,       C(3, 10), C(3, 11), C(4, 2)};
+        GiveHand(table.state, 0, Cards("2C 3D 4H"));
+        GiveHand(table.state, 1, Cards("10C JC 2D"));
+        GiveHand(table.state, 3, Cards("10D JD 2H"));
+        GiveHand(table.state, 5, Cards("10H JH 2S"));
         SetPace(table.ctx, PaceIntervalMs(2)); // a slow game, so the drop to the fast pace shows
         const auto result = SettleRound(table.ctx);
         EXPECT_EQ(result == SettlementResult::GameOver, stop);
@@ -176,12 +174,9 @@ TEST(SettlementNoticeTest, PlayersOutAndTheWinnerShowWhileTheHumanIsOut) {
         s.HumanOut = c.humanOut;
         s.SeatActive[HumanSeat] = !c.humanOut;
         s.CoinsLost = {0, 0, 0, 3, 0, 3, 0};
-        const std::array<Card, 3> seventeen = {C(1, 9), C(1, 8), C(2, 2)};
-        const std::array<Card, 3> twenty = {C(3, 10), C(3, 13), C(4, 2)};
         for (int seat : {0, 1, 3, 5}) {
             const bool loses = seat == 3 || (seat == 5 && c.twoOut);
-            for (std::size_t k = 0; k < 3; ++k)
-                s.Hand[static_cast<std::size_t>(3 * seat) + k] = loses ? seventeen[k] : twenty[k];
+            GiveHand(s, seat, Cards(loses ? Hand17 : Hand20));
         }
         EXPECT_EQ(SettleRound(t.ctx), c.result);
         const auto& n = t.host.notices;
@@ -228,8 +223,7 @@ TEST(HighScoreTest, OnlyClosedFiniteGamesOfSevenEnter) {
         for (int seat = 0; seat < SeatCount; ++seat) // the last player left wins this settlement
             s.SeatActive[static_cast<std::size_t>(seat)] = seat == c.winner;
         s.CoinsLost[static_cast<std::size_t>(c.winner)] = 1;
-        const auto first = static_cast<std::size_t>(3 * c.winner);
-        s.Hand[first] = C(1, 9), s.Hand[first + 1] = C(1, 8), s.Hand[first + 2] = C(2, 2);
+        GiveHand(s, c.winner, Cards(Hand17));
 
         EXPECT_EQ(SettleRound(t.ctx), SettlementResult::GameOver) << c.name;
         const auto& n = t.host.notices;

@@ -95,10 +95,10 @@ TEST(TableViewTest, ComputerSwapUncoversTheTableCards) {
         GameState& s = t.state;
         s.CurrentSeat = 3;
         s.RoundNo = 2;
-        const std::array<Card, 3> hand = {C(1, 2), C(2, 3), C(3, 4)};
-        const std::array<Card, 3> table = {C(4, 10), C(4, 11), C(4, 12)}; // worth 30: swapped for
+        const auto hand = Cards("2C 3D 4H");
+        const auto table = Cards("10S JS QS"); // worth 30: swapped for
+        GiveHand(s, 3, hand);
         for (std::size_t k = 0; k < 3; ++k) {
-            s.Hand[9 + k] = hand[k];
             t.model.Player[9 + k].picture = PictureBack;
             t.model.Main[k].picture = PictureBack;
         }
@@ -116,27 +116,16 @@ TEST(TableViewTest, ComputerSwapUncoversTheTableCards) {
 
 /// Checks that the draw pile shows empty exactly when it is used up, whenever a computer seat
 /// begins its move (a human's turn is reported after the move) and at every settlement.
-class PileWatcher : public GameObserver {
+class PileWatcher : public QuietObserver {
   public:
     explicit PileWatcher(const Table& t) : m_state(t.state), m_table(t.model) {}
     int emptySeen = 0;
     int fullSeen = 0;
 
-    void OnDeal(std::int32_t, int, int, std::span<const Card>) override {}
-    void OnTrinkaAfterDeal(int) override {}
-    void OnBlindSwap(int) override {}
     void OnTurn(int seat, Action, int, int) override {
         if (seat != HumanSeat) Check();
     }
     void OnSettle(const std::array<std::int16_t, 7>&) override { Check(); }
-    void OnLost(std::span<const int>) override {}
-    void OnTie() override {}
-    void OnDeadCoin(int) override {}
-    void OnOut(std::span<const int>) override {}
-    void OnLostCountersReset() override {}
-    void OnStopped() override {}
-    void OnWinner(int) override {}
-    void OnNoWinner() override {}
 
   private:
     void Check() {
@@ -167,18 +156,6 @@ TEST(TableViewTest, DrawPileShowsEmptyOnceTheLastCardIsDrawn) {
     EXPECT_TRUE(t.host.clicks.empty()) << "the human never drew";
     EXPECT_GT(watcher.emptySeen, 0) << "nobody played after the pile was used up";
     EXPECT_GT(watcher.fullSeen, 0);
-}
-
-TEST(TableViewTest, ClicksOnlyRecordWhatWasClicked) {
-    GameState s;
-    Player_Click(s, 14);
-    Main_Click(s, 2);
-    Stack_Click(s);
-    Command1_Click(s);
-    Command2_Click(s);
-    EXPECT_EQ(s.ClickedPlayerCard, 14);
-    EXPECT_EQ(s.ClickedTableCard, 2);
-    EXPECT_TRUE(s.StackClicked && s.KeepClicked && s.SwapClicked);
 }
 
 TEST(TableViewTest, LastTurnMarkerBlinksUntilStopped) {

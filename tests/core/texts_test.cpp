@@ -1,4 +1,5 @@
 #include "core/texts.h"
+#include "fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,7 @@
 namespace trinka {
 namespace {
 
-constexpr int English = 0, German = 1, Spanish = 2, Dutch = 3, Italian = 4, French = 5;
-constexpr std::array<int, 4> CompleteLanguages = {English, German, Dutch, French};
+using namespace trinka::testing;
 
 // The ids the game defines, as inclusive ranges; 13, 39 and 613 are holes on purpose.
 const std::set<int>& DefinedIds() {
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"UndefinedNegativeHasNoBlank", -1, Dutch, "Undefined text id-1"},
         TextCase{"UndefinedLowest", std::numeric_limits<TextId>::min(), German, "Undefined text id-32768"},
         TextCase{"UndefinedHighest", std::numeric_limits<TextId>::max(), French, "Undefined text id 32767"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName);
 
 TEST(TextTableTest, UndefinedIdsNameThemselvesInEveryLanguage) {
     for (int id : {13, 39, 613, 48, 112, 623, 801, 810, 903, 1000})
@@ -145,18 +145,6 @@ TEST(TextTableTest, OnlyTheKnownTextsCarryBlanksAtTheirEnds) {
             const bool hasBlank = text.front() == ' ' || text.back() == ' ';
             EXPECT_EQ(hasBlank, padded.count({id, language}) > 0) << "id " << id << " language " << language;
         }
-}
-
-TEST(LanguageListTest, NamesThenCodes) {
-    InitLanguageList();
-    const std::array<std::string, 2 * LanguageCount> expected = {
-        "English", "Deutsch", "Español", "Nederlands", "Italiano", "Français",
-        "en",      "de",      "es",      "nl",         "it",       "fr"};
-    EXPECT_EQ(LanguageList, expected);
-    for (int language = 0; language < LanguageCount; ++language)
-        EXPECT_EQ(LanguageCode(language), expected[static_cast<std::size_t>(language + LanguageCount)]);
-    EXPECT_EQ(LanguageCode(-1), "");
-    EXPECT_EQ(LanguageCode(LanguageCount), "");
 }
 
 } // namespace

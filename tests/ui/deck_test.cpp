@@ -2,7 +2,7 @@
 #include "ui/frmdeck.h"
 #include "ui/twips.h"
 
-#include "qstringprint.h"
+#include "fixtures.h"
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -12,9 +12,11 @@
 namespace trinka {
 namespace {
 
+using namespace trinka::testing;
+
 const QColor Selected(192, 0, 0);
 
-class DeckChooser : public testing::Test {
+class DeckChooser : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         s_store = std::make_unique<CardPictureStore>();
@@ -25,15 +27,7 @@ class DeckChooser : public testing::Test {
     CardPictureStore& store() { return *s_store; }
 
     static QLabel* Swatch(frmDeck& deck, int i) {
-        auto* swatch = deck.findChild<QLabel*>(QStringLiteral("Picture1_%1").arg(i));
-        EXPECT_NE(swatch, nullptr) << i;
-        return swatch;
-    }
-
-    static QPushButton* Button(frmDeck& deck, const char* name) {
-        auto* button = deck.findChild<QPushButton*>(name);
-        EXPECT_NE(button, nullptr) << name;
-        return button;
+        return Find<QLabel>(deck, QStringLiteral("Picture1_%1").arg(i));
     }
 
     // The colour in the middle of the bar above swatch i.
@@ -104,7 +98,7 @@ TEST_F(DeckChooser, CancelKeepsTheBackButRemembersTheClick) {
     frmDeck deck(store(), settings);
     deck.show();
     QTest::mousePress(Swatch(deck, 4), Qt::LeftButton);
-    Button(deck, "cmdCancel")->click();
+    Find<QPushButton>(deck, "cmdCancel")->click();
 
     EXPECT_FALSE(deck.isVisible());
     EXPECT_EQ(deck.result(), QDialog::Rejected);
@@ -125,7 +119,7 @@ TEST_F(DeckChooser, OkMakesTheSelectionTheBackAndPictureZero) {
         frmDeck deck(store(), settings);
         deck.show();
         QTest::mousePress(Swatch(deck, chosen), Qt::LeftButton);
-        Button(deck, "Command1")->click();
+        Find<QPushButton>(deck, "Command1")->click();
 
         EXPECT_FALSE(deck.isVisible());
         EXPECT_EQ(deck.result(), QDialog::Accepted);
@@ -156,9 +150,9 @@ TEST_F(DeckChooser, CaptionsFollowTheLanguageAtEachOpening) {
         SCOPED_TRACE(language);
         settings.Language = static_cast<std::int16_t>(language);
         deck.show();
-        EXPECT_EQ(deck.windowTitle().toStdString(), GetText(301, language));
-        EXPECT_EQ(Button(deck, "Command1")->text().toStdString(), GetText(901, language));
-        EXPECT_EQ(Button(deck, "cmdCancel")->text().toStdString(), GetText(902, language));
+        EXPECT_EQ(deck.windowTitle(), Text(301, language));
+        EXPECT_EQ(Find<QPushButton>(deck, "Command1")->text(), Text(901, language));
+        EXPECT_EQ(Find<QPushButton>(deck, "cmdCancel")->text(), Text(902, language));
         deck.hide();
     }
 }

@@ -5,6 +5,8 @@
 #include "core/settingsfile.h"
 #include "ui/frmmsg.h"
 
+#include "fixtures.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -18,13 +20,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <qpa/qwindowsysteminterface.h>
-
 #include <fstream>
 #include <memory>
 
 namespace trinka {
 namespace {
+
+using namespace trinka::testing;
 
 // The window's parts, found as a player finds them: by what is on screen.
 TableWidget* TableOf(const frmMain& window) {
@@ -43,10 +45,6 @@ frmMsg* OpenNotice(const frmMain& window) {
     frmMsg* msg = window.findChild<frmMsg*>();
     return msg && msg->isVisible() ? msg : nullptr;
 }
-// A close request as the window system sends it (the close box, or the desktop logging out).
-void RequestClose(QWidget& window) {
-    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window.windowHandle());
-}
 
 /// Each test runs the game in a fresh, empty working folder, as a first run would.
 class MainWindowTest : public ::testing::Test {
@@ -61,8 +59,7 @@ class MainWindowTest : public ::testing::Test {
     void TearDown() override { QDir::setCurrent(previous); }
 
     static void WriteSettings(const std::function<void(GameSettings&)>& change) {
-        GameSettings settings;
-        SetDefaultSettings(settings);
+        GameSettings settings = Defaults();
         change(settings);
         ASSERT_TRUE(SaveSettings(settings));
     }
@@ -140,6 +137,13 @@ TEST_F(MainWindowTest, LanguageMenuRelabelsAndSaves) {
     EXPECT_FALSE(MenuAction(window, "mnuLang_0")->isChecked());
     EXPECT_FALSE(MenuAction(window, "mnuLang_2")->isVisible());
     EXPECT_FALSE(MenuAction(window, "mnuLang_6")->isVisible());
+    // Each language is offered in its own name, whatever language the menus are in.
+    const QStringList names = {"English",    "Deutsch",  "Espa\u00f1ol",
+                               "Nederlands", "Italiano", "Fran\u00e7ais"};
+    for (int language = 0; language < LanguageCount; ++language) {
+        const std::string action = "mnuLang_" + std::to_string(language);
+        EXPECT_EQ(MenuAction(window, action.c_str())->text(), names[language]);
+    }
     EXPECT_EQ(DataLine().substr(19, 2), "03");
 }
 
@@ -157,9 +161,7 @@ TEST_F(MainWindowTest, WholeGamePlayedWithTheMouseEndsWithAWinnerAndAHighScore) 
     auto window = std::make_unique<frmMain>(20261213);
     window->show();
     QStringList seen; // the notices' texts, in order
-    QTimer player;
-    player.setInterval(5);
-    QObject::connect(&player, &QTimer::timeout, [&] {
+    Repeating player([&] {
         if (frmMsg* msg = OpenNotice(*window)) {
             const QString body = msg->findChild<QLabel*>("Label2")->text().trimmed();
             if (seen.isEmpty() || seen.back() != body) seen.push_back(body);
@@ -194,14 +196,10 @@ TEST_F(MainWindowTest, AFailedSaveOnClosingIsReportedOnceAndTheWindowStillCloses
     window.show();
     ASSERT_TRUE(QDir().mkdir(SettingsFileName)); // a folder where the file should be
     QStringList reports;
-    QTimer answer;
-    answer.setInterval(5);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            reports << box->windowTitle() + ": " + box->text();
-            box->accept();
-        }
-    });
+    Repeating answer(AnswerMessageBox([&](QMessageBox& box) {
+        reports << box.windowTitle() + ": " + box.text();
+        box.accept();
+    }));
     answer.start();
     EXPECT_TRUE(window.close());
     EXPECT_EQ(reports, QStringList{"Disk Error: Could not write [trinka.ini] !"});
@@ -240,17 +238,12 @@ TEST_F(MainWindowTest, EndGameOrCloseInEveryKindOfWait) {
         window->show();
         bool stopped = false;
         bool asked = false;
-        QTimer answer; // a timer of its own: the player's is busy inside the close while the box is up
-        answer.setInterval(5);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                asked = true;
-                box->button(QMessageBox::Yes)->click();
-            }
-        });
-        QTimer player;
-        player.setInterval(5);
-        QObject::connect(&player, &QTimer::timeout, [&] {
+        // A timer of its own: the player's is busy inside the close while the box is up.
+        Repeating answer(AnswerMessageBox([&](QMessageBox& box) {
+            asked = true;
+            box.button(QMessageBox::Yes)->click();
+        }));
+        Repeating player([&] {
             const TableModel& m = ModelOf(*window);
             if (stopped) return;
             frmMsg* notice = OpenNotice(*window);
@@ -324,17 +317,11 @@ TEST_F(MainWindowTest, CloseAnsweredNoDuringANoticeKeepsPlaying) {
     window.show();
     int asked = 0;
     bool endedGame = false;
-    QTimer answer;
-    answer.setInterval(5);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ++asked;
-            box->button(QMessageBox::No)->click();
-        }
-    });
-    QTimer player;
-    player.setInterval(5);
-    QObject::connect(&player, &QTimer::timeout, [&] {
+    Repeating answer(AnswerMessageBox([&](QMessageBox& box) {
+        ++asked;
+        box.button(QMessageBox::No)->click();
+    }));
+    Repeating player([&] {
         frmMsg* notice = OpenNotice(window);
         if (notice && asked == 0) {
             RequestClose(window);

@@ -3,12 +3,13 @@
 #include "ui/helpopener.h"
 #include "ui/twips.h"
 
+#include "fixtures.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -18,15 +19,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace trinka {
 namespace {
 
-constexpr int English = 0;
+using namespace trinka::testing;
 
 // A help folder of our own in two languages, whose pages link to each other.
-class HelpTest : public testing::Test {
+class HelpTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
@@ -35,7 +37,7 @@ class HelpTest : public testing::Test {
         ASSERT_FALSE(Code(English).isEmpty());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_config.path());
-        for (int language : {English, 1}) {
+        for (int language : {English, German}) {
             for (const char* page : {"Index", "Page2", "Page3"})
                 WritePage(language, page);
         }
@@ -180,6 +182,7 @@ TEST_F(HelpTest, BackThatTheBrowserCannotMakeDisablesBackAndZeroesCount) {
 
 TEST_F(HelpTest, ErrorPageThatCannotBeWrittenLeavesThePageShown) {
     const QString errorPath = QDir(m_dir.path()).filePath("help/error.htm");
+    std::unique_ptr<ImmutableFlag> immutable;
     struct Blocker {
         const char* name;
         std::function<bool()> block;
@@ -192,12 +195,12 @@ TEST_F(HelpTest, ErrorPageThatCannotBeWrittenLeavesThePageShown) {
          [&] { QFile::remove(errorPath); }},
         {"immutable file",
          [&] {
-             QFile file(errorPath);
-             return file.open(QIODevice::WriteOnly) && file.write("old") == 3 && (file.close(), true) &&
-                    QProcess::execute("chattr", {"+i", errorPath}) == 0;
+             WriteBytes(errorPath.toStdString(), "old");
+             immutable = std::make_unique<ImmutableFlag>(errorPath.toStdString());
+             return immutable->isSet();
          },
          [&] {
-             QProcess::execute("chattr", {"-i", errorPath});
+             immutable.reset();
              QFile::remove(errorPath);
          }},
     };
@@ -302,10 +305,10 @@ TEST_F(HelpTest, ReopenedWindowStartsAfreshInTheNewLanguage) {
     opener.OpenHelpTopic("Page2", English);
     opener.Unload();
 
-    opener.OpenHelp(1);
+    opener.OpenHelp(German);
     ASSERT_NE(opener.Window(), nullptr);
-    EXPECT_EQ(Shown(*opener.Window()), PagePath(1, "Index"));
-    EXPECT_NE(PagePath(1, "Index"), PagePath(English, "Index"));
+    EXPECT_EQ(Shown(*opener.Window()), PagePath(German, "Index"));
+    EXPECT_NE(PagePath(German, "Index"), PagePath(English, "Index"));
     EXPECT_EQ(opener.Window()->BackCount(), 0);
     EXPECT_FALSE(opener.Window()->Button("Back")->isEnabled());
 }

@@ -1,7 +1,7 @@
 #include "core/texts.h"
 #include "ui/frmhiscores.h"
 
-#include "qstringprint.h"
+#include "fixtures.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -10,14 +10,11 @@
 namespace trinka {
 namespace {
 
-QString Cell(frmHiScores& window, const char* column, int row) {
-    auto* label = window.findChild<QLabel*>(QStringLiteral("%1_%2").arg(column).arg(row));
-    EXPECT_NE(label, nullptr) << column << " " << row;
-    return label ? label->text() : QString();
-}
+using namespace trinka::testing;
 
-QString Text(TextId id, int language) {
-    return QString::fromStdString(GetText(id, language));
+QString Cell(frmHiScores& window, const char* column, int row) {
+    auto* label = Find<QLabel>(window, QStringLiteral("%1_%2").arg(column).arg(row));
+    return label ? label->text() : QString();
 }
 
 TEST(HighScoreWindow, ShowsEveryRowAsStored) {
@@ -32,7 +29,7 @@ TEST(HighScoreWindow, ShowsEveryRowAsStored) {
                             {"", "C", "1000", "-1"},
                             {"Gus", "H", "5", "2"},
                             {"Hal", "C", "6", "2"}}};
-    for (const int language : {0, 1, 3, 5}) {
+    for (const int language : CompleteLanguages) {
         SCOPED_TRACE(language);
         settings.Language = static_cast<std::int16_t>(language);
         frmHiScores window(settings);
@@ -49,8 +46,7 @@ TEST(HighScoreWindow, ShowsEveryRowAsStored) {
 }
 
 TEST(HighScoreWindow, DefaultTableReadsVandorComputerFiftyOne) {
-    GameSettings settings;
-    SetDefaultSettings(settings, "/nonexistent-install-folder");
+    GameSettings settings = Defaults();
     frmHiScores window(settings);
     for (int row = 0; row < HighScoreRows; ++row) {
         SCOPED_TRACE(row);
@@ -63,7 +59,7 @@ TEST(HighScoreWindow, DefaultTableReadsVandorComputerFiftyOne) {
 }
 
 TEST(HighScoreWindow, CaptionsFollowTheLanguageAndCloseCloses) {
-    for (const int language : {0, 1, 3, 5}) {
+    for (const int language : CompleteLanguages) {
         SCOPED_TRACE(language);
         GameSettings settings;
         settings.Language = static_cast<std::int16_t>(language);
@@ -71,11 +67,11 @@ TEST(HighScoreWindow, CaptionsFollowTheLanguageAndCloseCloses) {
         EXPECT_EQ(window.windowTitle(), Text(105, language));
         const std::array<const char*, 4> headings = {"Label1", "Label2", "Label3", "Label4"};
         for (std::size_t i = 0; i < headings.size(); ++i) {
-            auto* heading = window.findChild<QLabel*>(headings[i]);
+            auto* heading = Find<QLabel>(window, headings[i]);
             ASSERT_NE(heading, nullptr);
             EXPECT_EQ(heading->text(), Text(static_cast<TextId>(201 + i), language));
         }
-        auto* close = window.findChild<QPushButton*>("Command1");
+        auto* close = Find<QPushButton>(window, "Command1");
         ASSERT_NE(close, nullptr);
         EXPECT_EQ(close->text(), Text(900, language));
 

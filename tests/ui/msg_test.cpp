@@ -5,6 +5,8 @@
 #include "art/artwork.h"
 #include "ui/frmmsg.h"
 
+#include "fixtures.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -12,18 +14,18 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <qpa/qwindowsysteminterface.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace trinka;
+using namespace trinka::testing;
 
 namespace {
 
 const QRect TableArea(48, 40, 593, 345);
 
-class MsgTest : public testing::Test {
+class MsgTest : public ::testing::Test {
   protected:
     MsgTest() {
         mainWindow.setGeometry(140, 90, 688, 481);
@@ -52,15 +54,9 @@ class MsgTest : public testing::Test {
         return ShowAndRun(msg, kind, step, text);
     }
 
-    template <typename T> T* Child(const char* name) {
-        T* child = msg.findChild<T*>(name);
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-
     // The name field must hold the focus by the time the user types.
     QWidget* NameFieldWithFocus() {
-        QLineEdit* field = Child<QLineEdit>("txtName");
+        QLineEdit* field = Find<QLineEdit>(msg, "txtName");
         EXPECT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 2000));
         return QApplication::focusWidget();
     }
@@ -70,16 +66,6 @@ class MsgTest : public testing::Test {
     GameState state;
     frmMsg msg{settings, state, &mainWindow, TableArea};
 };
-
-// QTest's key clicks know ASCII only; a name may hold any Latin-1 letter.
-void Type(QWidget* widget, const QString& text) {
-    for (QChar character : text) {
-        if (character.unicode() < 128)
-            QTest::keyClick(widget, character.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
-    }
-}
 
 using Picture = QPixmap (*)(qreal);
 
@@ -106,17 +92,17 @@ TEST_F(MsgTest, EachKindShowsItsOwnPictureAndNoLeftoverFromTheLast) {
     for (const PictureCase& c : cases) {
         SCOPED_TRACE(c.kind);
         ShowAndRun(c.kind, [&] {
-            EXPECT_EQ(Child<QLabel>("Label1")->text(), "Title");
-            EXPECT_EQ(Child<QLabel>("Label2")->text(), "Body");
-            EXPECT_FALSE(Child<QLineEdit>("txtName")->isVisible());
+            EXPECT_EQ(Find<QLabel>(msg, "Label1")->text(), "Title");
+            EXPECT_EQ(Find<QLabel>(msg, "Label2")->text(), "Body");
+            EXPECT_FALSE(Find<QLineEdit>(msg, "txtName")->isVisible());
             for (const char* slot : {"imgI", "imgWinner", "imgTrinka"}) {
-                QLabel* label = Child<QLabel>(slot);
+                QLabel* label = Find<QLabel>(msg, slot);
                 const bool expected = c.slot && QString(slot) == c.slot;
                 EXPECT_EQ(label->isVisible(), expected) << slot;
                 if (!expected) continue;
                 const QImage wanted = c.picture(msg.devicePixelRatioF()).toImage();
                 EXPECT_EQ(label->pixmap().toImage(), wanted) << slot;
-                if (label != Child<QLabel>("imgI")) {
+                if (label != Find<QLabel>(msg, "imgI")) {
                     EXPECT_LE(std::abs(2 * label->x() + label->width() - msg.width()), 1) << slot;
                 }
             }
@@ -128,9 +114,9 @@ TEST_F(MsgTest, NewRoundStartsTheBodyTwoLinesLower) {
     ShowAndRun(
         MsgNewRound,
         [&] {
-            EXPECT_EQ(Child<QLabel>("Label2")->text(), "\n\nRound 4");
+            EXPECT_EQ(Find<QLabel>(msg, "Label2")->text(), "\n\nRound 4");
             for (const char* slot : {"imgI", "imgWinner", "imgTrinka"})
-                EXPECT_FALSE(Child<QLabel>(slot)->isVisible()) << slot;
+                EXPECT_FALSE(Find<QLabel>(msg, slot)->isVisible()) << slot;
         },
         "Round 4");
 }
@@ -153,7 +139,7 @@ TEST_F(MsgTest, BlocksTheMainWindowsInputButNotItsCloseWithTheContinueCaption) {
     ShowAndRun(notice, MsgPlain, [&] {
         QTest::mouseClick(&owner, Qt::LeftButton, {}, QPoint(100, 100));
         EXPECT_EQ(owner.presses, 0) << "a click on the table behind a notice";
-        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(owner.windowHandle());
+        RequestClose(owner);
         EXPECT_EQ(owner.closes, 1) << "the close request reaches the main window";
         EXPECT_TRUE(notice.isVisible());
         QPushButton* button = notice.findChild<QPushButton*>("cmdOK");
@@ -186,12 +172,12 @@ TEST_F(MsgTest, NameEntryStoresWhatTheFieldLetsThrough) {
         settings.PlayerNames[0] = "?";
         const bool closed = ShowAndRun(MsgNameEntry, [&] {
             QWidget* field = NameFieldWithFocus();
-            EXPECT_TRUE(Child<QLineEdit>("txtName")->text().isEmpty());
-            EXPECT_TRUE(Child<QPushButton>("cmdOK")->isVisible());
-            Type(field, c.typed);
+            EXPECT_TRUE(Find<QLineEdit>(msg, "txtName")->text().isEmpty());
+            EXPECT_TRUE(Find<QPushButton>(msg, "cmdOK")->isVisible());
+            TypeText(field, c.typed);
             EXPECT_TRUE(msg.isVisible());
             if (c.byButton)
-                QTest::mouseClick(Child<QPushButton>("cmdOK"), Qt::LeftButton);
+                QTest::mouseClick(Find<QPushButton>(msg, "cmdOK"), Qt::LeftButton);
             else
                 QTest::keyClick(field, Qt::Key_Return);
         });
@@ -212,7 +198,7 @@ TEST_F(MsgTest, PastedNameIsFilteredBeforeItIsCut) {
         ShowAndRun(MsgNameEntry, [&] {
             QWidget* field = NameFieldWithFocus();
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-            EXPECT_EQ(Child<QLineEdit>("txtName")->text(), stored);
+            EXPECT_EQ(Find<QLineEdit>(msg, "txtName")->text(), stored);
             QTest::keyClick(field, Qt::Key_Enter);
         });
         EXPECT_EQ(QString::fromStdString(settings.PlayerNames[0]), stored);
@@ -277,7 +263,7 @@ TEST_F(MsgTest, AutoCloseHidesContinueAndClosesByItself) {
     settings.AutoCloseNotify = true;
     settings.NotifyDelayMs = 200;
     const bool closed = ShowAndRun(MsgSwap, [&] {
-        EXPECT_FALSE(Child<QPushButton>("cmdOK")->isVisible());
+        EXPECT_FALSE(Find<QPushButton>(msg, "cmdOK")->isVisible());
         EXPECT_TRUE(QTest::qWaitFor([&] { return !msg.isVisible(); }, 5000));
     });
     EXPECT_TRUE(closed);
@@ -288,8 +274,8 @@ TEST_F(MsgTest, NameEntryIgnoresAutoClose) {
     settings.AutoCloseNotify = true;
     settings.NotifyDelayMs = 200;
     const bool closed = ShowAndRun(MsgNameEntry, [&] {
-        EXPECT_TRUE(Child<QPushButton>("cmdOK")->isVisible());
-        EXPECT_FALSE(Child<QTimer>("tmrMsg")->isActive());
+        EXPECT_TRUE(Find<QPushButton>(msg, "cmdOK")->isVisible());
+        EXPECT_FALSE(Find<QTimer>(msg, "tmrMsg")->isActive());
         QTest::qWait(2 * settings.NotifyDelayMs);
         EXPECT_TRUE(msg.isVisible());
     });
@@ -339,9 +325,9 @@ TEST_F(MsgTest, DraggingByTheHeaderMovesTheWindowAndABodyClickDoesNothing) {
         {nullptr, {200, 60}, MsgNameEntry, false, false, Qt::LeftButton},
     };
     for (const DragCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.target ? c.target : "window") << " kind " << c.kind);
+        SCOPED_TRACE(::testing::Message() << (c.target ? c.target : "window") << " kind " << c.kind);
         const bool closed = ShowAndRun(c.kind, [&] {
-            QWidget* target = c.target ? Child<QWidget>(c.target) : &msg;
+            QWidget* target = c.target ? Find<QWidget>(msg, c.target) : &msg;
             const QPoint start = msg.pos();
             QTest::mousePress(target, c.button, {}, c.press);
             QTest::mouseMove(target, c.press + delta);

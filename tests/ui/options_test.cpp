@@ -1,7 +1,7 @@
 #include "ui/frmoptions.h"
 #include "core/texts.h"
 
-#include "qstringprint.h"
+#include "fixtures.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -21,38 +21,13 @@
 namespace trinka {
 namespace {
 
-GameSettings SampleSettings() {
-    GameSettings settings;
-    settings.PlayerNames = {"Ann", "John", "Zorive", "Candy", "Lonnie", "Tess", "Pete"};
-    for (auto& row : settings.HighScores)
-        row = {"Vandor", "C", "50", "1"};
-    return settings;
-}
+using namespace trinka::testing;
 
 auto Fields(const GameSettings& s) {
     return std::tie(s.PlayerCount, s.DeckBack, s.OpenCards, s.StopWhenHumanOut, s.ThreeOfAKind, s.TrinkaScore,
                     s.GameSpeed, s.InfiniteRounds, s.CoinPicture, s.UseDrawPile, s.DeadMansCoin,
                     s.NotifyRoundStart, s.AutoCloseNotify, s.HideKnockSwap, s.Language, s.NotifyDelayMs,
                     s.PlayerNames, s.HighScores);
-}
-
-template <typename Widget> Widget* Find(QWidget& dialog, const QString& name) {
-    auto* widget = dialog.findChild<Widget*>(name);
-    EXPECT_NE(widget, nullptr) << name.toStdString();
-    return widget;
-}
-
-void Retype(QLineEdit* box, const QString& keys) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    // keyClicks only speaks ASCII; other characters arrive as the text of an unknown key.
-    for (const QChar c : keys) {
-        if (c.unicode() < 0x80)
-            QTest::keyClicks(box, QString(c));
-        else
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
 }
 
 struct CheckCase {
@@ -75,7 +50,7 @@ TEST(OptionsDialog, OkStoresEachCheckBoxWithItsSense) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);
         for (const bool initial : {false, true}) {
-            GameSettings settings = SampleSettings();
+            GameSettings settings = Defaults();
             settings.*c.field = initial;
             GameSettings expected = settings;
             expected.*c.field = !initial;
@@ -93,22 +68,6 @@ TEST(OptionsDialog, OkStoresEachCheckBoxWithItsSense) {
     }
 }
 
-TEST(OptionsDialog, UncheckingTheInvertedBoxesSetsTheirFlags) {
-    GameSettings settings = SampleSettings();
-    settings.StopWhenHumanOut = false;
-    settings.HideKnockSwap = false;
-    frmOptions dialog(settings);
-    auto* continueAfterOut = Find<QCheckBox>(dialog, "Check7");
-    auto* knockNotices = Find<QCheckBox>(dialog, "Check8");
-    ASSERT_TRUE(continueAfterOut && knockNotices);
-    ASSERT_TRUE(continueAfterOut->isChecked() && knockNotices->isChecked());
-    continueAfterOut->click();
-    knockNotices->click();
-    Find<QPushButton>(dialog, "Command1")->click();
-    EXPECT_TRUE(settings.StopWhenHumanOut);
-    EXPECT_TRUE(settings.HideKnockSwap);
-}
-
 TEST(OptionsDialog, DismissingAfterChangingEverythingLeavesTheSettings) {
     const std::array<std::pair<const char*, std::function<void(frmOptions&)>>, 3> dismissals = {{
         {"Cancel", [](frmOptions& d) { Find<QPushButton>(d, "Command3")->click(); }},
@@ -117,7 +76,7 @@ TEST(OptionsDialog, DismissingAfterChangingEverythingLeavesTheSettings) {
     }};
     for (const auto& [how, dismiss] : dismissals) {
         SCOPED_TRACE(how);
-        GameSettings settings = SampleSettings();
+        GameSettings settings = Defaults();
         const GameSettings before = settings;
         frmOptions dialog(settings);
         dialog.show();
@@ -139,7 +98,7 @@ TEST(OptionsDialog, DismissingAfterChangingEverythingLeavesTheSettings) {
 }
 
 TEST(OptionsDialog, DelayOutsideItsRangeBlocksOk) {
-    GameSettings settings = SampleSettings();
+    GameSettings settings = Defaults();
     settings.AutoCloseNotify = true;
     frmOptions dialog(settings);
     auto* delay = Find<QLineEdit>(dialog, "txtMS");
@@ -175,7 +134,7 @@ TEST(OptionsDialog, DelayOutsideItsRangeBlocksOk) {
 }
 
 TEST(OptionsDialog, DelayBoxTakesDigitsOnlyAndOkStoresItEvenWhenDisabled) {
-    GameSettings settings = SampleSettings();
+    GameSettings settings = Defaults();
     settings.AutoCloseNotify = false;
     frmOptions dialog(settings);
     auto* delay = Find<QLineEdit>(dialog, "txtMS");
@@ -211,7 +170,7 @@ TEST(OptionsDialog, NameBoxesRefuseBlanksAndLowPunctuationButTakeAccents) {
     }};
     for (const auto& [typed, shown] : cases) {
         SCOPED_TRACE(typed.toStdString());
-        GameSettings settings = SampleSettings();
+        GameSettings settings = Defaults();
         frmOptions dialog(settings);
         auto* name = Find<QLineEdit>(dialog, "Text1_0");
         ASSERT_NE(name, nullptr);
@@ -223,7 +182,7 @@ TEST(OptionsDialog, NameBoxesRefuseBlanksAndLowPunctuationButTakeAccents) {
 }
 
 TEST(OptionsDialog, RefusedKeyLeavesSelectionAndGivenNameAlone) {
-    GameSettings settings = SampleSettings();
+    GameSettings settings = Defaults();
     settings.PlayerNames[1] = "Dead Man";
     frmOptions dialog(settings);
     auto* name = Find<QLineEdit>(dialog, "Text1_1");
@@ -244,7 +203,7 @@ TEST(OptionsDialog, RefusedKeyLeavesSelectionAndGivenNameAlone) {
 }
 
 TEST(OptionsDialog, FewerPlayersDisableNameBoxesButOkKeepsTheirText) {
-    GameSettings settings = SampleSettings();
+    GameSettings settings = Defaults();
     settings.PlayerCount = 4;
     frmOptions dialog(settings);
     auto* scroll = Find<QScrollBar>(dialog, "HScroll1");
@@ -272,7 +231,7 @@ TEST(OptionsDialog, FewerPlayersDisableNameBoxesButOkKeepsTheirText) {
 TEST(OptionsDialog, SpeedButtonsFollowGameSpeed) {
     for (std::int16_t speed = 0; speed < 3; ++speed) {
         for (std::int16_t chosen = 0; chosen < 3; ++chosen) {
-            GameSettings settings = SampleSettings();
+            GameSettings settings = Defaults();
             settings.GameSpeed = speed;
             frmOptions dialog(settings);
             for (int i = 0; i < 3; ++i)
@@ -297,12 +256,12 @@ TEST(OptionsDialog, CaptionsComeFromTheTextsOfTheLanguage) {
          {"Check2", 602, ""},     {"Check3", 603, ""},     {"Check4", 604, ""},     {"Check5", 605, ""},
          {"Check6", 606, ""},     {"Check7", 607, ""},     {"chk8", 617, ""},       {"Check8", 618, ""},
          {"Check9", 619, ""},     {"Label5", 620, ""},     {"Label7", 621, ""},     {"Command1", 901, ""}}};
-    for (const int language : {0, 1, 3, 5}) {
+    for (const int language : CompleteLanguages) {
         SCOPED_TRACE(language);
-        GameSettings settings = SampleSettings();
+        GameSettings settings = Defaults();
         settings.Language = static_cast<std::int16_t>(language);
         frmOptions dialog(settings);
-        const auto text = [language](TextId id) { return QString::fromStdString(GetText(id, language)); };
+        const auto text = [language](TextId id) { return Text(id, language); };
         EXPECT_EQ(dialog.windowTitle(), text(101));
         auto* tabs = Find<QTabWidget>(dialog, "tabOptions");
         ASSERT_NE(tabs, nullptr);

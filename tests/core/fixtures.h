@@ -1,12 +1,21 @@
 #pragma once
 
-#include "core/gamesettings.h"
-#include "core/settingsfile.h"
+// What every test of the suite may share: cards and hands, the default record, a temporary
+// folder with its files, and the names CTest lists table cases by.
 
+#include "core/card.h"
+#include "core/gamesettings.h"
+#include "core/gamestate.h"
+#include "core/observer.h"
+#include "core/settingsfile.h"
+#include "core/texts.h"
+
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,11 +26,65 @@
 
 namespace trinka::testing {
 
+enum : int { English = 0, German = 1, Spanish = 2, Dutch = 3, Italian = 4, French = 5 };
+/// The languages every text, menu and window is translated into.
+inline constexpr std::array<int, 4> CompleteLanguages = {English, German, Dutch, French};
+
+/// Card of a suit (1 Clubs, 2 Diamonds, 3 Hearts, 4 Spades) and rank (1 Ace .. 13 King).
+constexpr Card C(int suit, int rank) {
+    return static_cast<Card>((suit - 1) * 13 + rank);
+}
+
+/// Three cards written the way a reader says them, rank then suit: "AC KC 10H" is the Ace and
+/// King of Clubs and the Ten of Hearts. Table rows stay one line this way.
+constexpr std::array<Card, 3> Cards(std::string_view text) {
+    std::array<Card, 3> cards{};
+    std::size_t at = 0;
+    for (Card& card : cards) {
+        while (at < text.size() && text[at] == ' ')
+            ++at;
+        int rank = 0;
+        while (text[at] >= '0' && text[at] <= '9')
+            rank = rank * 10 + (text[at++] - '0');
+        if (rank == 0) rank = static_cast<int>(std::string_view(" A.........JQK").find(text[at++]));
+        const auto suit = std::string_view("CDHS").find(text[at++]);
+        card = C(static_cast<int>(suit) + 1, rank);
+    }
+    return cards;
+}
+
+/// Puts three cards into a seat's hand.
+inline void GiveHand(GameState& state, int seat, const std::array<Card, 3>& cards) {
+    for (std::size_t k = 0; k < 3; ++k)
+        state.Hand[static_cast<std::size_t>(3 * seat) + k] = cards[k];
+}
+
+/// A listener that ignores every event; a test overrides the few it watches.
+class QuietObserver : public GameObserver {
+  public:
+    void OnDeal(std::int32_t, int, int, std::span<const Card>) override {}
+    void OnTrinkaAfterDeal(int) override {}
+    void OnBlindSwap(int) override {}
+    void OnTurn(int, Action, int, int) override {}
+    void OnSettle(const std::array<std::int16_t, 7>&) override {}
+    void OnLost(std::span<const int>) override {}
+    void OnTie() override {}
+    void OnDeadCoin(int) override {}
+    void OnOut(std::span<const int>) override {}
+    void OnLostCountersReset() override {}
+    void OnStopped() override {}
+    void OnWinner(int) override {}
+    void OnNoWinner() override {}
+};
+
+/// Names each instance of a parameterised test after its case's `name`.
+inline constexpr auto CaseName = [](const auto& info) { return std::string(info.param.name); };
+
 /// A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
   public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "trinka-settings-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "trinka-test-XXXXXX").string();
         if (::mkdtemp(pattern.data())) m_path = pattern;
     }
     TempFolder(const TempFolder&) = delete;
@@ -45,6 +108,15 @@ inline void WriteBytes(const std::filesystem::path& file, std::string_view bytes
 inline std::string ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// The record a first run starts from: English, since no install log names a language.
+inline GameSettings Defaults() {
+    InitLanguageList();
+    TempFolder noInstallLog;
+    GameSettings s;
+    SetDefaultSettings(s, noInstallLog.path());
+    return s;
 }
 
 /// Why a test that needs the immutable attribute skips where ImmutableFlag could not set it.

@@ -1,0 +1,88 @@
+#pragma once
+
+// What the widget tests share on top of the core tests' fixtures: finding a window's parts,
+// typing and closing the way a user does, answering message boxes, and the texts windows show.
+
+#include "../core/fixtures.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <functional>
+#include <ostream>
+#include <utility>
+
+// Lets GoogleTest show a QString as text in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace trinka::testing {
+
+/// A window's part by its object name; a missing part fails the test that asked for it.
+template <typename T> T* Find(const QObject& parent, const QString& name) {
+    T* child = parent.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name.toStdString();
+    return child;
+}
+
+/// A text of the game as a window shows it.
+inline QString Text(TextId id, int language) {
+    return QString::fromStdString(GetText(id, language));
+}
+
+/// Types `text` key by key. QTest's key clicks know ASCII only; any other character arrives as
+/// the text of an unknown key, as an input method delivers it.
+inline void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+/// Empties a text box and types `text` into it.
+inline void Retype(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    TypeText(box, text);
+}
+
+/// A close request as the window system sends it (the close box, or the desktop logging out).
+inline void RequestClose(QWidget& window) {
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window.windowHandle());
+}
+
+/// Runs `step` every few milliseconds from the event loop, between start() and stop(): a user
+/// acting while the game waits inside its own loop.
+class Repeating {
+  public:
+    explicit Repeating(std::function<void()> step) {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, std::move(step));
+    }
+    void start() { m_timer.start(); }
+    void stop() { m_timer.stop(); }
+
+  private:
+    QTimer m_timer;
+};
+
+/// A step that answers the message box that is up, if any.
+inline std::function<void()> AnswerMessageBox(std::function<void(QMessageBox&)> answer) {
+    return [answer = std::move(answer)] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) answer(*box);
+    };
+}
+
+} // namespace trinka::testing

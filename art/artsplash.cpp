@@ -15,7 +15,6 @@ namespace {
 
 // Ten, King and Ace of hearts, a hand worth 31; the ace lies on top.
 constexpr std::array<int, 3> TrinkaHand = {38, 50, 2};
-const QColor Felt(0, 128, 0);
 
 // Three cards held as a hand: the middle card's centre at `centre`, turned about a point below.
 void Fan(QPainter& p, QPointF centre, qreal scale, qreal spread, const std::array<int, 3>& cards) {
@@ -38,8 +37,8 @@ void Fan(QPainter& p, QPointF centre, qreal scale, qreal spread, const std::arra
 
 void Felted(QPainter& p, const QRectF& area) {
     QRadialGradient g(area.center(), area.width() * 0.6);
-    g.setColorAt(0, Felt.lighter(125));
-    g.setColorAt(1, Felt.darker(125));
+    g.setColorAt(0, artwork::FeltGreen.lighter(125));
+    g.setColorAt(1, artwork::FeltGreen.darker(125));
     p.fillRect(area, g);
 }
 
@@ -145,8 +144,8 @@ QPixmap AppIcon(int size) {
     QPainterPath tile;
     tile.addRoundedRect(QRectF(2, 2, 60, 60), 13, 13);
     QLinearGradient g(0, 0, 0, 64);
-    g.setColorAt(0, Felt.lighter(135));
-    g.setColorAt(1, Felt.darker(120));
+    g.setColorAt(0, artwork::FeltGreen.lighter(135));
+    g.setColorAt(1, artwork::FeltGreen.darker(120));
     p.setPen(QPen(QColor(0, 70, 0), 1.5));
     p.setBrush(g);
     p.drawPath(tile);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 #include <QSize>
 
@@ -7,6 +8,9 @@ namespace trinka {
 
 /// The game's own small pictures, drawn in code at the given device pixel ratio.
 namespace artwork {
+
+/// The green of the card table, and of every window and picture that stands on it.
+inline constexpr QColor FeltGreen(0, 128, 0);
 
 /// Coin design 0..4, at its own size: 24x27, 29x26, 24x24, 30x30, 24x24 logical pixels.
 QPixmap Coin(int design, qreal dpr);

@@ -1,21 +1,18 @@
 #include "art/carddeck.h"
+
+#include "art/artwork.h"
 #include "art/cardpaint.h"
 
 #include <QPainter>
 
 namespace trinka {
-namespace {
-
-const QColor Felt(0, 128, 0);
-
-} // namespace
 
 namespace cardpaint {
 
 void PaintEmptyPile(QPainter& painter) {
     const QColor mark(150, 220, 150, 170);
     painter.setPen(QPen(mark, 1.2));
-    painter.setBrush(Felt.darker(112));
+    painter.setBrush(artwork::FeltGreen.darker(112));
     painter.drawPath(CardOutline(1.0, 5.0));
     const QPointF c(CardWidth / 2.0, CardHeight / 2.0);
     painter.setPen(QPen(mark, 3.0, Qt::SolidLine, Qt::RoundCap));
@@ -26,8 +23,8 @@ void PaintEmptyPile(QPainter& painter) {
 }
 
 void PaintBlankPlace(QPainter& painter) {
-    painter.setPen(QPen(Felt.darker(150), 1.2));
-    painter.setBrush(Felt.darker(110));
+    painter.setPen(QPen(artwork::FeltGreen.darker(150), 1.2));
+    painter.setBrush(artwork::FeltGreen.darker(110));
     painter.drawPath(CardOutline(1.0, 5.0));
     painter.setPen(QPen(QColor(255, 255, 255, 40), 0.8));
     painter.setBrush(Qt::NoBrush);

@@ -1,5 +1,6 @@
 #include "ui/frmhiscores.h"
 
+#include "art/artwork.h"
 #include "ui/twips.h"
 #include "ui/uitext.h"
 
@@ -10,7 +11,6 @@
 namespace trinka {
 namespace {
 
-const QColor Background(0, 128, 0);
 const QColor HeadingColour(255, 255, 192);
 const QColor EntryColour(128, 255, 128);
 
@@ -84,7 +84,7 @@ frmHiScores::frmHiScores(const GameSettings& settings, QWidget* parent) : QDialo
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(PxSize(ClientWidth, ClientHeight));
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Background);
+    palette.setColor(QPalette::Window, artwork::FeltGreen);
     setPalette(palette);
     setAutoFillBackground(true);
 

@@ -51,7 +51,6 @@ constexpr double ButtonPointSize = 8.25;
 
 constexpr int BodySideMargin = 8;
 
-const QColor TableGreen(0, 128, 0);
 const QColor HeaderGreen(0, 64, 0);
 const QColor PaleGreen(192, 255, 192);
 const QColor RimGreen(0, 160, 0);
@@ -352,7 +351,7 @@ void frmMsg::mouseReleaseEvent(QMouseEvent*) {
 void frmMsg::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int header = Px(HeaderHeight);
-    painter.fillRect(rect(), TableGreen);
+    painter.fillRect(rect(), artwork::FeltGreen);
     painter.fillRect(0, 0, width(), header, HeaderGreen);
     painter.setPen(RimGreen);
     painter.drawLine(1, header, width() - 2, header);

@@ -19,7 +19,6 @@ namespace trinka {
 
 namespace {
 
-constexpr QColor TableGreen(0, 128, 0);
 constexpr int LabelWidth = 84;
 constexpr int LabelHeight = 17;
 
@@ -51,7 +50,7 @@ QRect LabelRect(layout::Point at, int width = LabelWidth) {
 }
 
 void PaintFelt(QPainter& p, const QRect& rect) {
-    p.fillRect(rect, TableGreen);
+    p.fillRect(rect, artwork::FeltGreen);
     // The table area: a lighter baize with a soft light in the middle and a darker rim.
     const QRectF area = QRectF(TableWidget::TableArea()).adjusted(0.5, 0.5, -0.5, -0.5);
     QRadialGradient light(area.center(), area.width() * 0.62);
@@ -268,7 +267,7 @@ void TableWidget::paintEvent(QPaintEvent*) {
     // The cards follow the ratio painted at, whether a screen's signal announced it or not.
     if (CardsNeedRatio(dpr)) m_cards.Render(dpr);
     const FeltImage& felt = Felt(dpr);
-    if (felt.area != rect()) p.fillRect(rect(), TableGreen);
+    if (felt.area != rect()) p.fillRect(rect(), artwork::FeltGreen);
     p.drawImage(felt.area.topLeft(), felt.image);
     PaintStatusBox(p);
     PaintCards(p);

@@ -10,7 +10,7 @@ namespace trinka {
 namespace {
 
 constexpr std::size_t LanguageCodeColumn = 12; // 0-based start of characters 13-14
-constexpr TextId FirstComputerNameText = 802;
+constexpr TextId FirstComputerNameText = TextId::ComputerName1;
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {

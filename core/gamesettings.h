@@ -49,8 +49,8 @@ struct GameSettings {
 /// `installDir` is where "install.log" is looked for (the working directory in the game).
 void SetDefaultSettings(GameSettings& settings, const std::filesystem::path& installDir = ".");
 
-/// The language index named at characters 13-14 of the second line of "install.log"; 0 when unknown.
-/// The codes come from LanguageList, so InitLanguageList must have run.
+/// The language index named at characters 13-14 of the second line of "install.log" (a code of
+/// LanguageList); 0 when unknown.
 std::int16_t DetectInstallLanguage(const std::filesystem::path& installDir = ".");
 
 } // namespace trinka

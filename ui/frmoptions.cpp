@@ -1,8 +1,7 @@
 #include "ui/frmoptions.h"
 
 #include "ui/namerule.h"
-
-#include "core/texts.h"
+#include "ui/uitext.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -103,17 +102,17 @@ QString Indexed(const char* name, int index) {
 
 frmOptions::frmOptions(GameSettings& settings, QWidget* parent) : QDialog(parent), m_settings(settings) {
     setObjectName("frmOptions");
-    setWindowTitle(text(101));
+    setWindowTitle(UiText(TextId::MenuOptions, m_settings.Language));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     m_tabs = Named(new QTabWidget, "tabOptions");
-    m_tabs->addTab(buildPlayersPage(), text(611));
-    m_tabs->addTab(buildOptionsPage(), text(101));
-    m_tabs->addTab(buildMessagesPage(), text(622));
+    m_tabs->addTab(buildPlayersPage(), UiText(TextId::Players, m_settings.Language));
+    m_tabs->addTab(buildOptionsPage(), UiText(TextId::MenuOptions, m_settings.Language));
+    m_tabs->addTab(buildMessagesPage(), UiText(TextId::Messages, m_settings.Language));
 
-    m_ok = Named(new QPushButton(text(901)), "Command1");
+    m_ok = Named(new QPushButton(UiText(TextId::Ok, m_settings.Language)), "Command1");
     m_ok->setDefault(true);
-    auto* cancel = Named(new QPushButton(text(902)), "Command3");
+    auto* cancel = Named(new QPushButton(UiText(TextId::Cancel, m_settings.Language)), "Command3");
     connect(m_ok, &QPushButton::clicked, this, [this] {
         storeSettings();
         accept();
@@ -144,7 +143,7 @@ QWidget* frmOptions::buildPlayersPage() {
     m_playerCountValue->setMinimumWidth(m_playerCountValue->fontMetrics().horizontalAdvance("00"));
     connect(m_playerCount, &QScrollBar::valueChanged, this, &frmOptions::playerCountChanged);
     auto* countRow = new QHBoxLayout;
-    countRow->addWidget(Named(new QLabel(text(611) + ":"), "Label1"));
+    countRow->addWidget(Named(new QLabel(UiText(TextId::Players, m_settings.Language) + ":"), "Label1"));
     countRow->addWidget(m_playerCount, 1);
     countRow->addWidget(m_playerCountValue);
 
@@ -156,20 +155,23 @@ QWidget* frmOptions::buildPlayersPage() {
         m_names[static_cast<std::size_t>(i)] = box;
     }
 
-    auto* human = Named(new QGroupBox(text(614) + ":"), "Frame2");
+    auto* human = Named(new QGroupBox(UiText(TextId::YourName, m_settings.Language) + ":"), "Frame2");
     auto* humanLayout = new QHBoxLayout(human);
     humanLayout->addWidget(m_names[0]);
     humanLayout->addStretch();
 
-    auto* computers = Named(new QGroupBox(text(615) + ":"), "Frame4");
+    auto* computers =
+        Named(new QGroupBox(UiText(TextId::ComputerPlayers, m_settings.Language) + ":"), "Frame4");
     auto* computerLayout = new QGridLayout(computers);
     for (int i = 1; i < SeatCount; ++i)
         computerLayout->addWidget(m_names[static_cast<std::size_t>(i)], (i - 1) / 2, (i - 1) % 2);
 
-    auto* speed = Named(new QGroupBox(text(616)), "Frame3");
+    auto* speed = Named(new QGroupBox(UiText(TextId::GameSpeed, m_settings.Language)), "Frame3");
     auto* speedLayout = new QHBoxLayout(speed);
     for (int i = 0; i < 3; ++i) {
-        auto* option = Named(new QRadioButton(text(608 + i)), Indexed("optSpeed", i));
+        auto* option = Named(
+            new QRadioButton(UiText(static_cast<std::int16_t>(TextId::SpeedFast + i), m_settings.Language)),
+            Indexed("optSpeed", i));
         speedLayout->addWidget(option);
         m_speeds[static_cast<std::size_t>(i)] = option;
     }
@@ -188,7 +190,9 @@ QWidget* frmOptions::buildOptionsPage() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     for (int i = 0; i < static_cast<int>(m_rules.size()); ++i) {
-        auto* check = Named(new QCheckBox(text(601 + i)), QStringLiteral("Check%1").arg(i + 1));
+        auto* check = Named(
+            new QCheckBox(UiText(static_cast<std::int16_t>(TextId::PlayCardsOpen + i), m_settings.Language)),
+            QStringLiteral("Check%1").arg(i + 1));
         layout->addWidget(check);
         m_rules[static_cast<std::size_t>(i)] = check;
     }
@@ -198,9 +202,9 @@ QWidget* frmOptions::buildOptionsPage() {
 
 QWidget* frmOptions::buildMessagesPage() {
     auto* page = new QWidget;
-    m_notifyRoundStart = Named(new QCheckBox(text(617)), "chk8");
-    m_notifyKnockSwap = Named(new QCheckBox(text(618)), "Check8");
-    m_autoClose = Named(new QCheckBox(text(619)), "Check9");
+    m_notifyRoundStart = Named(new QCheckBox(UiText(TextId::NotifyRoundStart, m_settings.Language)), "chk8");
+    m_notifyKnockSwap = Named(new QCheckBox(UiText(TextId::NotifyKnockSwap, m_settings.Language)), "Check8");
+    m_autoClose = Named(new QCheckBox(UiText(TextId::AutoCloseNotify, m_settings.Language)), "Check9");
 
     m_delay = Named(new QLineEdit, "txtMS");
     m_delay->setMaximumWidth(m_delay->fontMetrics().horizontalAdvance("0000000") + 12);
@@ -211,12 +215,12 @@ QWidget* frmOptions::buildMessagesPage() {
 
     auto* delayRow = new QHBoxLayout;
     delayRow->setContentsMargins(24, 0, 0, 0);
-    delayRow->addWidget(Named(new QLabel(text(620)), "Label5"));
+    delayRow->addWidget(Named(new QLabel(UiText(TextId::Delay, m_settings.Language)), "Label5"));
     delayRow->addWidget(m_delay);
     delayRow->addWidget(Named(new QLabel("ms"), "Label6"));
     delayRow->addStretch();
 
-    m_delayWarning = Named(new QLabel(text(621)), "Label7");
+    m_delayWarning = Named(new QLabel(UiText(TextId::DelayOutOfRange, m_settings.Language)), "Label7");
     QPalette warning = m_delayWarning->palette();
     warning.setColor(QPalette::WindowText, QColor(255, 0, 0));
     m_delayWarning->setPalette(warning);
@@ -295,10 +299,6 @@ void frmOptions::validateDelay() {
     const bool valid = isShort && delay >= MinNotifyDelayMs && delay <= MaxNotifyDelayMs;
     m_ok->setEnabled(valid);
     m_delayWarning->setVisible(!valid);
-}
-
-QString frmOptions::text(int id) const {
-    return QString::fromStdString(GetText(static_cast<TextId>(id), m_settings.Language));
 }
 
 } // namespace trinka

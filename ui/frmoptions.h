@@ -31,7 +31,6 @@ class frmOptions : public QDialog {
     void storeSettings();
     void playerCountChanged(int count);
     void validateDelay();
-    QString text(int id) const;
 
     GameSettings& m_settings;
     QTabWidget* m_tabs = nullptr;

@@ -1,5 +1,5 @@
-#include "ui/frmmain.h"
 #include "ui/displaycheck.h"
+#include "ui/frmmain.h"
 #include "ui/lostwindow.h"
 #include "ui/windowloss.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/card.h"
 #include "art/carddeck.h"
+#include "core/card.h"
 
 #include <QPixmap>
 #include <array>
@@ -49,7 +49,8 @@ class CardPictureStore {
     /// Chooser index 0..6 to the component's back design id; 53 for anything else.
     static constexpr int BackDesignId(int chooserIndex) {
         constexpr std::array<int, 7> map = {1, 8, 9, 10, 5, 4, 3};
-        return FirstBackDesign + (chooserIndex >= 0 && chooserIndex < 7 ? map[static_cast<std::size_t>(chooserIndex)] : 0);
+        return FirstBackDesign +
+               (chooserIndex >= 0 && chooserIndex < 7 ? map[static_cast<std::size_t>(chooserIndex)] : 0);
     }
 
   private:

@@ -1,7 +1,7 @@
 #include "core/card.h"
 
-#include "core/gamestate.h"
 #include "core/gamesettings.h"
+#include "core/gamestate.h"
 
 #include <cstdlib>
 

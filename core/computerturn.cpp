@@ -1,8 +1,8 @@
 #include "core/computerturn.h"
 
+#include "core/computerplayer.h"
 #include "core/observer.h"
 #include "core/pace.h"
-#include "core/computerplayer.h"
 #include "core/turnsupport.h"
 
 namespace trinka {
@@ -107,7 +107,8 @@ Flow ComputerTurn(GameContext& ctx) {
             BlindSwap(ctx, seat);
             if (ctx.observer) ctx.observer->OnBlindSwap(seat);
             // A 31 ends the round here, with the table still covered and FirstTurn still set.
-            if (HandValue(state, ctx.settings, seat) == TrinkaValue) return CheckTrinka(ctx, seat, !state.HumanOut);
+            if (HandValue(state, ctx.settings, seat) == TrinkaValue)
+                return CheckTrinka(ctx, seat, !state.HumanOut);
         }
         UncoverTable(ctx);
         state.FirstTurn = false;

@@ -19,7 +19,7 @@ class GameObserver;
 
 /// What every wait tells its caller: the game goes on, or it was stopped (End Game or the
 /// window closing) and the caller returns at once, leaving the table to the reset that follows.
-enum class [[nodiscard]] Flow : std::uint8_t { Go, Stopped };
+enum class [[nodiscard]] Flow : std::uint8_t{Go, Stopped};
 
 /// Everything a game procedure works on: the one settings record, the game state, the table
 /// it shows, the window behind the table and the random source. Procedures take it whole, so

@@ -28,8 +28,8 @@ void ClearClicks(GameState& state) {
 }
 
 bool AnyInput(const GameState& s) {
-    return s.KeepClicked || s.SwapClicked || s.ClickedPlayerCard != -1 ||
-           s.ClickedTableCard != -1 || s.StackClicked;
+    return s.KeepClicked || s.SwapClicked || s.ClickedPlayerCard != -1 || s.ClickedTableCard != -1 ||
+           s.StackClicked;
 }
 
 void ShowButtons(GameContext& ctx, bool visible) {
@@ -101,7 +101,8 @@ Flow FirstTurnChoice(GameContext& ctx) {
     if (state.SwapClicked) {
         TakeTableCards(ctx);
         if (ctx.observer) ctx.observer->OnBlindSwap(HumanSeat);
-        if (HandValue(state, ctx.settings, HumanSeat) == TrinkaValue) return Flow::Go; // the table stays covered
+        if (HandValue(state, ctx.settings, HumanSeat) == TrinkaValue)
+            return Flow::Go; // the table stays covered
     }
     UncoverTable(ctx);
     return Flow::Go;

@@ -1,12 +1,12 @@
 #include "core/roundloop.h"
 
+#include "core/computerplayer.h"
+#include "core/computerturn.h"
+#include "core/humanturn.h"
 #include "core/observer.h"
 #include "core/pace.h"
 #include "core/settlement.h"
 #include "core/tableview.h"
-#include "core/computerplayer.h"
-#include "core/computerturn.h"
-#include "core/humanturn.h"
 
 #include <algorithm>
 #include <utility>

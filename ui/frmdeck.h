@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/gamesettings.h"
 #include "art/cardpictures.h"
+#include "core/gamesettings.h"
 
 #include <QDialog>
 #include <array>

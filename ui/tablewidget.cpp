@@ -1,11 +1,11 @@
 #include "ui/tablewidget.h"
 
-#include "core/tablelayout.h"
-#include "core/tableview.h"
 #include "art/artwork.h"
 #include "art/carddeck.h"
 #include "art/cardpictures.h"
 #include "art/sharedjobs.h"
+#include "core/tablelayout.h"
+#include "core/tableview.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
+#include "art/cardpictures.h"
 #include "probe.h"
 #include "ui/frmmain.h"
-#include "art/cardpictures.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -84,15 +84,16 @@ bool Probe(const std::string& label, const trinka::bench::RunRequest& request, S
     samples.Add(label + ".app_ms", appMs);
     samples.Add(label + ".rss_mib", figures.at("rss_kib") / KibPerMib);
     samples.Add(label + ".hwm_mib", figures.at("hwm_kib") / KibPerMib);
-    std::printf("  %-5s shown %7.1f ms (main at %5.1f, app at %5.1f)   RSS %5.1f MiB (peak %5.1f)", label.c_str(),
-                shownMs, loadMs, appMs, figures.at("rss_kib") / KibPerMib, figures.at("hwm_kib") / KibPerMib);
+    std::printf("  %-5s shown %7.1f ms (main at %5.1f, app at %5.1f)   RSS %5.1f MiB (peak %5.1f)",
+                label.c_str(), shownMs, loadMs, appMs, figures.at("rss_kib") / KibPerMib,
+                figures.at("hwm_kib") / KibPerMib);
     if (idleSeconds > 0 && figures.count("idle_cpu_ms") && figures.count("idle_ms")) {
         const double percent = 100.0 * figures.at("idle_cpu_ms") / figures.at("idle_ms");
         const double settleMs = figures.count("settle_cpu_ms") ? figures.at("settle_cpu_ms") : 0;
         samples.Add(label + ".idle_pct", percent);
         samples.Add(label + ".settle_cpu_ms", settleMs);
-        std::printf("   settling %5.1f ms, then idle CPU %5.2f ms = %.3f %%", settleMs, figures.at("idle_cpu_ms"),
-                    percent);
+        std::printf("   settling %5.1f ms, then idle CPU %5.2f ms = %.3f %%", settleMs,
+                    figures.at("idle_cpu_ms"), percent);
     }
     if (label == "game" && !result->settingsWritten) std::printf("   (no trinka.ini written at close!)");
     std::printf("\n");
@@ -126,8 +127,8 @@ void PrintMedians(const Samples& samples, const Options& options) {
                 median("game.shown_ms"), shownRatio, ShownTarget, Verdict(shownRatio <= ShownTarget));
     std::printf("  of it exec to main    %10.1f %10.1f %10.2f\n", median("bare.load_ms"),
                 median("game.load_ms"), median("game.load_ms") / median("bare.load_ms"));
-    std::printf("  of it exec to app     %10.1f %10.1f %10.2f\n", median("bare.app_ms"), median("game.app_ms"),
-                median("game.app_ms") / median("bare.app_ms"));
+    std::printf("  of it exec to app     %10.1f %10.1f %10.2f\n", median("bare.app_ms"),
+                median("game.app_ms"), median("game.app_ms") / median("bare.app_ms"));
     std::printf("  fastest run           %10.1f %10.1f %10.2f\n", samples.MinOf("bare.shown_ms"),
                 samples.MinOf("game.shown_ms"),
                 samples.MinOf("game.shown_ms") / samples.MinOf("bare.shown_ms"));

@@ -5,9 +5,9 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
-#include <ctime>
 
 namespace trinka::bench {
 

@@ -20,9 +20,9 @@ double CpuMs();
 int IdleSecondsFromArguments(const QStringList& arguments);
 
 /// Waits for the first paint of a window, then prints one line of key=value figures on stdout:
-/// main_ns, app_ns, shown_ns, rss_kib, hwm_kib and, with idling, settle_cpu_ms (the CPU of the first second after
-/// the paint: the start-up's deferred work, the bare window's too). Idling, the line comes at the end of
-/// that second; the probe then sleeps for the idle time and half a second more, for its watcher to
+/// main_ns, app_ns, shown_ns, rss_kib, hwm_kib and, with idling, settle_cpu_ms (the CPU of the first second
+/// after the paint: the start-up's deferred work, the bare window's too). Idling, the line comes at the end
+/// of that second; the probe then sleeps for the idle time and half a second more, for its watcher to
 /// measure, and closes the window and quits.
 class StartupProbe : public QObject {
   public:

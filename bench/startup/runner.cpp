@@ -3,10 +3,10 @@
 
 #include <cerrno>
 #include <cmath>
-#include <fstream>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <sys/mman.h>
 #include <sys/wait.h>

@@ -16,7 +16,9 @@ struct HandCase {
 };
 
 // CTest lists each case by its name rather than by its bytes.
-void PrintTo(const HandCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HandCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HandValueTest : public ::testing::TestWithParam<HandCase> {};
 

@@ -1,6 +1,6 @@
-#include "core/roundloop.h"
 #include "core/computerplayer.h"
 #include "core/computerturn.h"
+#include "core/roundloop.h"
 #include "scriptedhost.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,9 @@ struct DecisionCase {
 constexpr int NoPile = -1;
 
 // CTest lists each case by its name rather than by its bytes.
-void PrintTo(const DecisionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DecisionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DecisionTest : public ::testing::TestWithParam<DecisionCase> {};
 

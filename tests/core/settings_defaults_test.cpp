@@ -54,7 +54,9 @@ struct InstallLogCase {
 };
 
 // CTest lists each case by its name rather than by its bytes.
-void PrintTo(const InstallLogCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const InstallLogCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InstallLogTest : public ::testing::TestWithParam<InstallLogCase> {};
 
@@ -134,7 +136,9 @@ struct Latin1Case {
 };
 
 // CTest lists each case by its name rather than by its bytes.
-void PrintTo(const Latin1Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Latin1Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Latin1Test : public ::testing::TestWithParam<Latin1Case> {};
 

@@ -130,7 +130,9 @@ struct DataFieldCase {
 };
 
 // CTest lists each case by its name rather than by its bytes.
-void PrintTo(const DataFieldCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DataFieldCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DataFieldTest : public ::testing::TestWithParam<DataFieldCase> {};
 
@@ -233,7 +235,9 @@ struct ReadCase {
 };
 
 // CTest lists each case by its name rather than by its bytes.
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReadCaseTest : public ::testing::TestWithParam<ReadCase> {};
 
@@ -382,7 +386,9 @@ struct OddFileCase {
 };
 
 // CTest lists each case by its name rather than by its bytes.
-void PrintTo(const OddFileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OddFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OddFileTest : public ::testing::TestWithParam<std::tuple<OddFileCase, std::string>> {};
 

@@ -67,7 +67,9 @@ struct FailureCase {
 };
 
 // CTest lists each case by its name rather than by its bytes.
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SaveFailureTest : public ::testing::TestWithParam<FailureCase> {};
 
@@ -133,7 +135,9 @@ struct OtherUserCase {
 };
 
 // CTest lists each case by its name rather than by its bytes.
-void PrintTo(const OtherUserCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OtherUserCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OtherUserTest : public ::testing::TestWithParam<OtherUserCase> {};
 

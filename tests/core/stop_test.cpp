@@ -71,7 +71,7 @@ class RobotHost : public TableHost {
     void Disarm() { m_stop.reset(); }
 
     bool stopped = false;
-    int callsAfterStop = 0;   ///< waits or notices that a stopped game should not have reached
+    int callsAfterStop = 0; ///< waits or notices that a stopped game should not have reached
     int unloads = 0;
     bool unloadedWithGameOnStack = false;
     std::optional<TableModel> startTable; ///< the table when the game begins, past the name question
@@ -292,7 +292,8 @@ TEST(StopTest, AStopAtAnyWaitLeavesTheResetTableAndTheNextGamePlaysNormally) {
                         EXPECT_FALSE(t.host.stopped);
                         EXPECT_FALSE(t.session.State().GameRunning);
                         const TableModel resetAgain = ResetTableOf(rules, t.session);
-                        EXPECT_TRUE(t.session.Table() == resetAgain) << Differences(t.session.Table(), resetAgain);
+                        EXPECT_TRUE(t.session.Table() == resetAgain)
+                            << Differences(t.session.Table(), resetAgain);
                         if (!rules.infiniteRounds) {
                             EXPECT_TRUE(t.host.lastNotice.starts_with("The winner is") ||
                                         t.host.lastNotice.find("highscores") != std::string::npos ||

@@ -1,7 +1,7 @@
+#include "core/computerturn.h"
 #include "core/observer.h"
 #include "core/roundloop.h"
 #include "core/tableview.h"
-#include "core/computerturn.h"
 #include "scriptedhost.h"
 
 #include <gtest/gtest.h>

@@ -45,7 +45,9 @@ struct TextCase {
 };
 
 // CTest lists each case by its name rather than by its bytes.
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GetTextTest : public ::testing::TestWithParam<TextCase> {};
 

@@ -70,7 +70,8 @@ TEST(SharedRenderSteps, ASecondBeginKeepsARenderAtItsRatioAndDropsOneAtAnother) 
         ASSERT_TRUE(store.IsRendered());
         EXPECT_EQ(store.Picture(1).devicePixelRatio(), second);
         EXPECT_EQ(store.Picture(1).size(), QSize(CardWidth, CardHeight) * second);
-        EXPECT_EQ(Pixels(store.Picture(1)), DrawnAlone(CardPictureStore::LibraryIndex(1), ModeFaceUp, second));
+        EXPECT_EQ(Pixels(store.Picture(1)),
+                  DrawnAlone(CardPictureStore::LibraryIndex(1), ModeFaceUp, second));
     }
 }
 

@@ -1,9 +1,9 @@
-#include "ui/tablewidget.h"
 #include "core/pace.h"
+#include "core/settingsfile.h"
 #include "core/tablelayout.h"
 #include "ui/frmmain.h"
-#include "core/settingsfile.h"
 #include "ui/frmmsg.h"
+#include "ui/tablewidget.h"
 
 #include "fixtures.h"
 

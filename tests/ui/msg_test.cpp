@@ -1,8 +1,8 @@
+#include "art/artwork.h"
+#include "core/gamesettings.h"
 #include "core/gamestate.h"
 #include "core/host.h"
-#include "core/gamesettings.h"
 #include "core/texts.h"
-#include "art/artwork.h"
 #include "ui/frmmsg.h"
 
 #include "fixtures.h"

@@ -1,5 +1,5 @@
-#include "ui/frmoptions.h"
 #include "core/texts.h"
+#include "ui/frmoptions.h"
 
 #include "fixtures.h"
 #include <QApplication>

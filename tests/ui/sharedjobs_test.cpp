@@ -59,7 +59,8 @@ TEST(SharedJobs, FinishDoesNotWaitForAHelperBusyElsewhere) {
     SharedJobs jobs(Jobs, [&](int job) {
         if (job == 0) {
             firstTaker = 1;
-            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ++runs[static_cast<std::size_t>(job)];
     });

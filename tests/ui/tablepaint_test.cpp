@@ -1,6 +1,6 @@
-#include "ui/tablewidget.h"
-#include "core/tablelayout.h"
 #include "art/cardpictures.h"
+#include "core/tablelayout.h"
+#include "ui/tablewidget.h"
 
 #include <QImage>
 #include <QPainter>

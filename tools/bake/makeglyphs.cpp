@@ -37,7 +37,7 @@ QList<QPolygonF> Glyph(const QString& text) {
 
 int main(int argc, char** argv) {
     return trinka::bake::WriteSource(argc, argv, [](std::ostream& out) {
-        static const std::array<const char*, 13> names = {"A", "2", "3", "4", "5", "6", "7",
+        static const std::array<const char*, 13> names = {"A", "2", "3",  "4", "5", "6", "7",
                                                           "8", "9", "10", "J", "Q", "K"};
         out << "#include \"art/bakedglyphs.h\"\n\nnamespace trinka::cardpaint {\nnamespace {\n\n";
         for (std::size_t i = 0; i < names.size(); ++i) {

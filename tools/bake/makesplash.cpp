@@ -14,7 +14,8 @@ namespace {
 bool WriteArray(std::ostream& out, const char* name, const QByteArray& bytes) {
     out << "constexpr unsigned char " << name << "[] = {";
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        out << (i % 24 == 0 ? "\n" : "") << static_cast<unsigned>(static_cast<unsigned char>(bytes[i])) << ',';
+        out << (i % 24 == 0 ? "\n" : "") << static_cast<unsigned>(static_cast<unsigned char>(bytes[i]))
+            << ',';
     out << "\n};\n\n";
     return bytes.size() > 0;
 }
@@ -22,7 +23,8 @@ bool WriteArray(std::ostream& out, const char* name, const QByteArray& bytes) {
 // Premultiplied ARGB words in this machine's byte order, row after row without padding: the
 // game is built where it runs.
 QByteArray SplashPixels(int scale) {
-    const QImage image = trinka::artwork::Splash(scale).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage image =
+        trinka::artwork::Splash(scale).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QByteArray pixels;
     for (int y = 0; y < image.height(); ++y)
         pixels.append(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
@@ -34,7 +36,8 @@ QByteArray SplashPixels(int scale) {
 int main(int argc, char** argv) {
     return trinka::bake::WriteSource(argc, argv, [](std::ostream& out) {
         out << "#include \"ui/splashpicture.h\"\n\nnamespace trinka {\nnamespace {\n\n";
-        if (!WriteArray(out, "SplashAt1", SplashPixels(1)) || !WriteArray(out, "SplashAt2", SplashPixels(2))) {
+        if (!WriteArray(out, "SplashAt1", SplashPixels(1)) ||
+            !WriteArray(out, "SplashAt2", SplashPixels(2))) {
             std::fprintf(stderr, "makesplash: the splash could not be drawn\n");
             return false;
         }

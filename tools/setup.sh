@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Shared by ./run and ./test: installs what is missing from Debian's packages, then configures
-# and builds into build/. Extra CMake options may be passed in TRINKA_CMAKE_OPTIONS.
+# and builds into build/ (or TRINKA_BUILD_DIR). Extra CMake options may be passed in
+# TRINKA_CMAKE_OPTIONS.
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config python3
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
   libgtest-dev googletest
-  fonts-dejavu-core
+  fonts-dejavu-core clang-format
   libxcb1-dev xvfb x11-utils xdotool
 )
 
@@ -23,5 +24,6 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja ${TRINKA_CMAKE_OPTIONS:-} >/dev/null
-cmake --build build -j "$(nproc)"
+build="${TRINKA_BUILD_DIR:-build}"
+cmake -S . -B "$build" -G Ninja ${TRINKA_CMAKE_OPTIONS:-} >/dev/null
+cmake --build "$build" -j "$(nproc)"

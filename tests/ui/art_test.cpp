@@ -3,6 +3,7 @@
 #include "art/cardpaint.h"
 #include "art/cardpictures.h"
 #include "core/card.h"
+#include "fixtures.h"
 #include "ui/frmloading.h"
 #include "ui/sound.h"
 #include "ui/splashpicture.h"
@@ -25,9 +26,7 @@
 namespace trinka {
 namespace {
 
-QImage Pixels(const QPixmap& pixmap) {
-    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
+using testing::Pixels;
 
 QImage DrawCard(int card, int mode, const QColor& background, QSize canvas = QSize(CardWidth, CardHeight),
                 QPoint at = QPoint(0, 0)) {
@@ -206,7 +205,7 @@ TEST(CardDrawing, ACardTurnedOverIsTheCardMirroredBothWays) {
     }
 }
 
-class PictureStoreAt : public testing::TestWithParam<qreal> {
+class PictureStoreAt : public ::testing::TestWithParam<qreal> {
   protected:
     void SetUp() override { m_store.Render(GetParam()); }
     CardPictureStore m_store;
@@ -259,7 +258,7 @@ TEST_P(PictureStoreAt, IndicesOutsideTheStoreGiveNoPicture) {
         EXPECT_TRUE(m_store.BackDesign(outside).isNull());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, PictureStoreAt, testing::Values(1.0, 2.0));
+INSTANTIATE_TEST_SUITE_P(Ratios, PictureStoreAt, ::testing::Values(1.0, 2.0));
 
 TEST(Artwork, PicturesHaveTheirSizesAtEveryRatio) {
     struct Case {

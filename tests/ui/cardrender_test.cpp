@@ -1,5 +1,6 @@
 #include "art/carddeck.h"
 #include "art/cardpictures.h"
+#include "fixtures.h"
 
 #include <QImage>
 #include <QPainter>
@@ -13,22 +14,10 @@
 namespace trinka {
 namespace {
 
-QImage Pixels(const QPixmap& pixmap) {
-    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
+using testing::CardDrawnAlone;
+using testing::Pixels;
 
-// What one card looks like drawn alone on this thread, the way the store is meant to draw it.
-QImage DrawnAlone(int card, int mode, qreal dpr) {
-    QImage image(qRound(CardWidth * dpr), qRound(CardHeight * dpr), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    cdtDraw(painter, 0, 0, card, mode, Qt::transparent);
-    painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-class SharedRender : public testing::TestWithParam<qreal> {};
+class SharedRender : public ::testing::TestWithParam<qreal> {};
 
 TEST_P(SharedRender, EveryPictureMatchesTheCardDrawnAloneOnOneThread) {
     const qreal dpr = GetParam();
@@ -40,17 +29,17 @@ TEST_P(SharedRender, EveryPictureMatchesTheCardDrawnAloneOnOneThread) {
 
     for (int i = 0; i < CardPictureStore::BackDesigns; ++i)
         EXPECT_EQ(Pixels(store.BackDesign(i)),
-                  DrawnAlone(CardPictureStore::BackDesignId(i), ModeFaceDown, dpr))
+                  CardDrawnAlone(CardPictureStore::BackDesignId(i), ModeFaceDown, dpr))
             << "back " << i;
     for (Card card = 1; card <= 52; ++card)
         EXPECT_EQ(Pixels(store.Picture(card)),
-                  DrawnAlone(CardPictureStore::LibraryIndex(card), ModeFaceUp, dpr))
+                  CardDrawnAlone(CardPictureStore::LibraryIndex(card), ModeFaceUp, dpr))
             << "card " << card;
-    EXPECT_EQ(Pixels(store.Picture(53)), DrawnAlone(54, ModeFaceUp, dpr));
-    EXPECT_EQ(Pixels(store.Picture(54)), DrawnAlone(55, ModeFaceUp, dpr));
+    EXPECT_EQ(Pixels(store.Picture(53)), CardDrawnAlone(54, ModeFaceUp, dpr));
+    EXPECT_EQ(Pixels(store.Picture(54)), CardDrawnAlone(55, ModeFaceUp, dpr));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, SharedRender, testing::Values(1.0, 1.5, 2.0));
+INSTANTIATE_TEST_SUITE_P(Ratios, SharedRender, ::testing::Values(1.0, 1.5, 2.0));
 
 TEST(SharedRenderSteps, FinishingWithoutABeginLeavesTheStoreEmpty) {
     CardPictureStore store;
@@ -71,7 +60,7 @@ TEST(SharedRenderSteps, ASecondBeginKeepsARenderAtItsRatioAndDropsOneAtAnother) 
         EXPECT_EQ(store.Picture(1).devicePixelRatio(), second);
         EXPECT_EQ(store.Picture(1).size(), QSize(CardWidth, CardHeight) * second);
         EXPECT_EQ(Pixels(store.Picture(1)),
-                  DrawnAlone(CardPictureStore::LibraryIndex(1), ModeFaceUp, second));
+                  CardDrawnAlone(CardPictureStore::LibraryIndex(1), ModeFaceUp, second));
     }
 }
 
@@ -89,14 +78,14 @@ TEST(SharedRenderSteps, AStoreLeftMidRenderLeavesNothingBehind) {
 TEST(SharedShapes, CardsDrawnWhileTheComponentStartsMatchCardsDrawnLater) {
     // cdtTerm drops the shapes and cdtInit builds them again on a helper: drawing at once must
     // wait for that build, on one thread or two.
-    const QImage king = DrawnAlone(CardPictureStore::LibraryIndex(39), ModeFaceUp, 1.0);
-    const QImage back = DrawnAlone(CardPictureStore::BackDesignId(4), ModeFaceDown, 1.0);
+    const QImage king = CardDrawnAlone(CardPictureStore::LibraryIndex(39), ModeFaceUp, 1.0);
+    const QImage back = CardDrawnAlone(CardPictureStore::BackDesignId(4), ModeFaceDown, 1.0);
     int width = CardWidth;
     int height = CardHeight;
     for (int round = 0; round < 3; ++round) {
         cdtTerm();
         ASSERT_TRUE(cdtInit(&width, &height));
-        EXPECT_EQ(DrawnAlone(CardPictureStore::LibraryIndex(39), ModeFaceUp, 1.0), king) << round;
+        EXPECT_EQ(CardDrawnAlone(CardPictureStore::LibraryIndex(39), ModeFaceUp, 1.0), king) << round;
         cdtTerm();
         ASSERT_TRUE(cdtInit(&width, &height));
         CardPictureStore store;
@@ -114,13 +103,13 @@ TEST(SharedShapes, TwoThreadsDrawingTheFirstCardsAtOnceDrawWhatOneThreadDrawsLat
     const auto drawAll = [&](std::vector<QImage>& into) {
         start.arrive_and_wait();
         for (int card = 0; card < CardFaces; ++card)
-            into.push_back(DrawnAlone(card, ModeFaceUp, 1.0));
+            into.push_back(CardDrawnAlone(card, ModeFaceUp, 1.0));
     };
     std::thread other(drawAll, std::ref(drawn[1]));
     drawAll(drawn[0]);
     other.join();
     for (int card = 0; card < CardFaces; ++card) {
-        const QImage later = DrawnAlone(card, ModeFaceUp, 1.0);
+        const QImage later = CardDrawnAlone(card, ModeFaceUp, 1.0);
         EXPECT_EQ(drawn[0][static_cast<std::size_t>(card)], later) << card;
         EXPECT_EQ(drawn[1][static_cast<std::size_t>(card)], later) << card;
     }
@@ -133,13 +122,13 @@ TEST(SharedShapes, EndingTheComponentWhileAHelperDrawsLeavesItsCardsWhole) {
                                       CardPictureStore::LibraryIndex(24)};
     std::array<QImage, 3> expected;
     for (std::size_t i = 0; i < cards.size(); ++i)
-        expected[i] = DrawnAlone(cards[i], ModeFaceUp, 1.5);
+        expected[i] = CardDrawnAlone(cards[i], ModeFaceUp, 1.5);
     std::atomic<bool> drawing{true};
     std::atomic<int> wrong{0};
     std::thread helper([&] {
         for (int round = 0; round < 40; ++round)
             for (std::size_t i = 0; i < cards.size(); ++i)
-                if (DrawnAlone(cards[i], ModeFaceUp, 1.5) != expected[i]) ++wrong;
+                if (CardDrawnAlone(cards[i], ModeFaceUp, 1.5) != expected[i]) ++wrong;
         drawing = false;
     });
     int ends = 0;

@@ -4,10 +4,14 @@
 // typing and closing the way a user does, answering message boxes, and the texts windows show.
 
 #include "../core/fixtures.h"
+#include "art/carddeck.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QString>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +29,22 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace trinka::testing {
+
+/// A picture's pixels in one format, so that two pictures compare pixel for pixel.
+inline QImage Pixels(const QPixmap& pixmap) {
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+/// One card drawn alone on this thread at `dpr`, the way the picture store is meant to draw it.
+inline QImage CardDrawnAlone(int card, int mode, qreal dpr) {
+    QImage image(qRound(CardWidth * dpr), qRound(CardHeight * dpr), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    cdtDraw(painter, 0, 0, card, mode, Qt::transparent);
+    painter.end();
+    return image;
+}
 
 /// A window's part by its object name; a missing part fails the test that asked for it.
 template <typename T> T* Find(const QObject& parent, const QString& name) {

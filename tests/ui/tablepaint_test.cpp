@@ -1,5 +1,6 @@
 #include "art/cardpictures.h"
 #include "core/tablelayout.h"
+#include "fixtures.h"
 #include "ui/tablewidget.h"
 
 #include <QImage>
@@ -16,9 +17,11 @@
 namespace trinka {
 namespace {
 
+using testing::CardDrawnAlone;
+
 constexpr QColor TableGreen(0, 128, 0);
 
-class TablePaint : public testing::Test {
+class TablePaint : public ::testing::Test {
   protected:
     void SetUp() override {
         m_cards.Render(1.0);
@@ -84,15 +87,6 @@ class ScreenRatio {
     QScreen* m_screen;
 };
 
-QImage CardDrawnAt(int card, int mode, qreal dpr) {
-    QImage image(qRound(CardWidth * dpr), qRound(CardHeight * dpr), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    cdtDraw(painter, 0, 0, card, mode, Qt::transparent);
-    return image;
-}
-
 // The inside of a card as it lies on the table, in device pixels: its rounded corners show the felt.
 QImage CardInside(const QImage& image, QPoint logical, qreal dpr) {
     const QRect inside = QRect(logical, QSize(CardWidth, CardHeight)).adjusted(6, 6, -6, -6);
@@ -111,7 +105,7 @@ void PrintTo(Announcement announcement, std::ostream* out) {
     *out << Name(announcement);
 }
 
-class TableOnAScreen : public TablePaint, public testing::WithParamInterface<Announcement> {};
+class TableOnAScreen : public TablePaint, public ::testing::WithParamInterface<Announcement> {};
 
 TEST_P(TableOnAScreen, CardsAreRenderedAgainAtTheRatioOfTheScreenAndShownCrisp) {
     constexpr int ChosenBack = 4;
@@ -125,8 +119,8 @@ TEST_P(TableOnAScreen, CardsAreRenderedAgainAtTheRatioOfTheScreenAndShownCrisp) 
     };
     const QPoint face = place(layout::Player[0], m_model.Player[0]);
     const QPoint back = place(layout::Main[0], m_model.Main[0]);
-    const QImage faceAt2 = CardDrawnAt(CardPictureStore::LibraryIndex(1), ModeFaceUp, 2.0);
-    const QImage backAt2 = CardDrawnAt(CardPictureStore::BackDesignId(ChosenBack), ModeFaceDown, 2.0);
+    const QImage faceAt2 = CardDrawnAlone(CardPictureStore::LibraryIndex(1), ModeFaceUp, 2.0);
+    const QImage backAt2 = CardDrawnAlone(CardPictureStore::BackDesignId(ChosenBack), ModeFaceDown, 2.0);
 
     QScreen* screen = m_table.screen();
     const ScreenRatio doubled(screen, 2.0);
@@ -147,8 +141,8 @@ TEST_P(TableOnAScreen, CardsAreRenderedAgainAtTheRatioOfTheScreenAndShownCrisp) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Announcements, TableOnAScreen,
-                         testing::Values(Announcement::ScreenMove, Announcement::ScreenRatioChange),
-                         [](const testing::TestParamInfo<Announcement>& info) { return Name(info.param); });
+                         ::testing::Values(Announcement::ScreenMove, Announcement::ScreenRatioChange),
+                         [](const ::testing::TestParamInfo<Announcement>& info) { return Name(info.param); });
 
 } // namespace
 } // namespace trinka

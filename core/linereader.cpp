@@ -1,5 +1,7 @@
 #include "core/linereader.h"
 
+#include "core/filedescriptor.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -14,39 +16,35 @@ namespace {
 // A settings file or install log is under 4 KB; the cap keeps a huge or sparse file from stalling start-up.
 constexpr std::size_t ReadLimit = 64 * 1024;
 
-// A regular file opened for reading, or nothing: FIFOs, devices and folders count as missing.
+// `file` opened for reading when it is a regular file, else -1: FIFOs, devices and folders count
+// as missing.
+int OpenRegularFile(const std::filesystem::path& file) {
+    // Checked before opening as well, because opening some devices already does something.
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return -1;
+    // Non-blocking, so that a FIFO put in the file's place in the meantime cannot stall the open.
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) return -1;
+    return fd.release();
+}
+
 class RegularFileReader {
   public:
-    explicit RegularFileReader(const std::filesystem::path& file) {
-        // Checked before opening as well, because opening some devices already does something.
-        struct stat status {};
-        if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
-        // Non-blocking, so that a FIFO put in the file's place in the meantime cannot stall the open.
-        m_fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (m_fd >= 0 && (::fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode))) close();
-    }
-    RegularFileReader(const RegularFileReader&) = delete;
-    RegularFileReader& operator=(const RegularFileReader&) = delete;
-    ~RegularFileReader() { close(); }
+    explicit RegularFileReader(const std::filesystem::path& file) : m_fd(OpenRegularFile(file)) {}
 
-    bool isOpen() const { return m_fd >= 0; }
+    bool isOpen() const { return m_fd.valid(); }
 
     // Bytes read, 0 at the end of the file, -1 on a read error.
     ssize_t read(char* into, std::size_t size) const {
         ssize_t got = 0;
         do {
-            got = ::read(m_fd, into, size);
+            got = ::read(m_fd.get(), into, size);
         } while (got < 0 && errno == EINTR);
         return got;
     }
 
   private:
-    void close() {
-        if (m_fd >= 0) ::close(m_fd);
-        m_fd = -1;
-    }
-
-    int m_fd = -1;
+    FileDescriptor m_fd;
 };
 
 // Gathers lines byte by byte, holding only the first `keep` bytes of each.

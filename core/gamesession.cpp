@@ -29,15 +29,14 @@ void GameSession::EndGame() {
     }
 }
 
-bool GameSession::StopForClose() {
+void GameSession::StopForClose() {
     m_state.QuitAfterGame = true;
     if (m_depth == 0) {
         m_state.GameAbort = true;
-        return true;
+        return;
     }
     StopGame(m_ctx);
     m_clearPending = true;
-    return false;
 }
 
 } // namespace trinka

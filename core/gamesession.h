@@ -35,8 +35,8 @@ class GameSession {
     /// unwound; outside a game it clears the table at once.
     void EndGame();
     /// The window is closing: a running game stops, and the window is unloaded once the game
-    /// has unwound. True when no game is on the stack, so the window may go at once.
-    bool StopForClose();
+    /// has unwound (GameOnStack tells whether it may go at once).
+    void StopForClose();
     /// True while Start Game is on the call stack.
     bool GameOnStack() const { return m_depth > 0; }
 

@@ -10,7 +10,6 @@ namespace trinka {
 namespace {
 
 constexpr std::size_t LanguageCodeColumn = 12; // 0-based start of characters 13-14
-constexpr TextId FirstComputerNameText = TextId::ComputerName1;
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -42,7 +41,7 @@ void SetDefaultSettings(GameSettings& settings, const std::filesystem::path& ins
     settings.PlayerNames[0] = std::string(1, '?');
     for (int i = 1; i < SeatCount; ++i) {
         settings.PlayerNames[i] =
-            GetText(static_cast<TextId>(FirstComputerNameText + i - 1), settings.Language);
+            GetText(static_cast<TextId>(TextId::ComputerName1 + i - 1), settings.Language);
     }
 
     for (auto& row : settings.HighScores)

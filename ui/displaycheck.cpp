@@ -32,8 +32,7 @@ DisplayCheck::DisplayCheck(int argc, char** argv)
     : m_platform(Option(argc, argv, "platform", "QT_QPA_PLATFORM")),
       m_display(Option(argc, argv, "display", "DISPLAY")) {
     s_active = this;
-    m_previous = qInstallMessageHandler(&DisplayCheck::Handle);
-    s_previous = m_previous;
+    s_previous = qInstallMessageHandler(&DisplayCheck::Handle);
 }
 
 DisplayCheck::~DisplayCheck() {
@@ -46,7 +45,7 @@ void DisplayCheck::Opened() {
         const std::lock_guard lock(m_mutex);
         if (m_opened) return;
         m_opened = true;
-        qInstallMessageHandler(m_previous);
+        qInstallMessageHandler(s_previous);
         s_active = nullptr;
         held.swap(m_held);
     }
@@ -58,7 +57,7 @@ void DisplayCheck::PassOn(const HeldMessage& message) const {
     const QMessageLogContext context(message.file.isNull() ? nullptr : message.file.constData(), message.line,
                                      message.function.isNull() ? nullptr : message.function.constData(),
                                      message.category.isNull() ? nullptr : message.category.constData());
-    m_previous(message.type, context, message.text);
+    s_previous.load()(message.type, context, message.text);
 }
 
 QString DisplayCheck::FailureLine(const QString& platform, const QString& display, const QString& wayland) {

@@ -39,7 +39,6 @@ class DisplayCheck {
 
     QString m_platform; // as asked for with -platform or QT_QPA_PLATFORM, if at all
     QString m_display;  // as asked for with -display or DISPLAY
-    QtMessageHandler m_previous = nullptr;
     std::mutex m_mutex;
     std::vector<HeldMessage> m_held;
     bool m_opened = false;

@@ -10,8 +10,10 @@
 namespace trinka {
 
 /// Every card picture the table shows, rendered at start-up and again whenever the window comes
-/// to a screen of another pixel ratio: 0 the chosen back, 1..52 the faces of Card 1..52, 53 the
-/// used-up draw pile, 54 a blank card place; and the seven back designs the deck chooser offers.
+/// to a screen of another pixel ratio or the table is scaled: 0 the chosen back, 1..52 the faces
+/// of Card 1..52, 53 the used-up draw pile, 54 a blank card place; and the seven back designs the
+/// deck chooser offers. The table's pictures are drawn at the table's scale, CardWidth x CardHeight
+/// times the scale in logical pixels; the chooser's stay at the design size.
 class CardPictureStore {
   public:
     static constexpr int Pictures = 55;
@@ -22,13 +24,14 @@ class CardPictureStore {
     CardPictureStore(const CardPictureStore&) = delete;
     CardPictureStore& operator=(const CardPictureStore&) = delete;
 
-    /// Renders all 61 pictures at the given device pixel ratio (take it from the window).
-    void Render(qreal devicePixelRatio);
+    /// Renders the pictures at the given device pixel ratio (take it from the window) and the
+    /// table's scale. The chooser's backs are drawn again only for a new ratio.
+    void Render(qreal devicePixelRatio, qreal scale = 1.0);
 
     /// Starts a render on a helper thread and returns at once, so that the caller can go on
-    /// building its window meanwhile. A render already begun at the same ratio is kept; one begun
-    /// at another ratio is dropped.
-    void BeginRender(qreal devicePixelRatio);
+    /// building its window meanwhile. A render already begun at the same ratio and scale is kept;
+    /// one begun for another is dropped.
+    void BeginRender(qreal devicePixelRatio, qreal scale = 1.0);
     /// Draws on this thread the pictures the helper has not taken, waits for any it is drawing, and
     /// fills the store; does nothing when no render was begun.
     void FinishRender();
@@ -36,6 +39,8 @@ class CardPictureStore {
     bool IsRendered() const { return m_rendered; }
     /// The device pixel ratio the pictures were last rendered at; 0 before the first render.
     qreal DevicePixelRatio() const { return m_dpr; }
+    /// The table scale the table's pictures were last rendered at.
+    qreal Scale() const { return m_scale; }
 
     const QPixmap& Picture(int index) const;
     const QPixmap& BackDesign(int chooserIndex) const;
@@ -63,6 +68,7 @@ class CardPictureStore {
     std::unique_ptr<RenderJob> m_job;
     bool m_rendered = false;
     qreal m_dpr = 0;
+    qreal m_scale = 1.0;
     int m_back = DefaultBack;
 };
 

@@ -2,6 +2,7 @@
 
 #include "art/artwork.h"
 #include "art/carddeck.h"
+#include "core/card.h"
 #include "core/pace.h"
 #include "core/roundloop.h"
 #include "core/settingsfile.h"
@@ -25,15 +26,19 @@
 namespace trinka {
 
 frmMain::frmMain(std::optional<std::uint64_t> seed)
-    : m_seed(seed), m_host(*this, TableWidget::TableArea()), m_help(QDir::currentPath()) {
+    : m_seed(seed), m_host(*this, TableWidget::DesignTableArea()), m_help(QDir::currentPath()) {
     setObjectName("frmMain");
     m_host.Attach(m_session);
+    m_host.SetSoundOn(m_prefs.sound);
     m_view = new TableWidget(m_model, m_state, m_cards, this);
     setCentralWidget(m_view);
     connect(&m_host, &WindowHost::TableChanged, this, [this] {
         SyncMenus();
+        ShowHandValue();
         m_view->Sync();
     });
+    connect(m_view, &TableWidget::Rescaled, this,
+            [this](QRect area, qreal factor) { m_host.SetTable(area, factor); });
     BuildMenus();
     Form_Load();
 }
@@ -59,7 +64,7 @@ void frmMain::Form_Load() {
     LoadSettings(m_settings);
     ApplyLanguage();
 
-    setFixedSize(m_view->sizeHint().width(), m_view->sizeHint().height() + menuBar()->sizeHint().height());
+    RestoreWindow();
     winId(); // the native window knows the density of its screen
     const qreal dpr = windowHandle() ? windowHandle()->devicePixelRatio() : devicePixelRatioF();
     frmLoading::RenderWithSplash(m_cards, dpr, this);
@@ -78,8 +83,43 @@ bool frmMain::Form_QueryUnload() {
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
+// The window comes back as it was left: its size and place, or full screen. A size or place that
+// no screen can show any more falls back to the design size.
+void frmMain::RestoreWindow() {
+    resize(m_view->sizeHint().width(), m_view->sizeHint().height() + menuBar()->sizeHint().height());
+    if (!m_prefs.windowGeometry.isEmpty()) restoreGeometry(m_prefs.windowGeometry);
+    if (m_prefs.fullScreen) setWindowState(windowState() | Qt::WindowFullScreen);
+}
+
+void frmMain::KeepWindowPreferences() {
+    m_prefs.fullScreen = isFullScreen();
+    m_prefs.windowGeometry = saveGeometry();
+    m_prefs.Save();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_menuFullScreen)
+        m_menuFullScreen->setChecked(isFullScreen());
+}
+
+// The human's value is read off the cards the table shows, so it never tells more than they do.
+void frmMain::ShowHandValue() {
+    std::optional<int> value;
+    const auto face = [this](int k) {
+        const std::int16_t picture = m_model.Player[static_cast<std::size_t>(k)].picture;
+        return m_model.Player[static_cast<std::size_t>(k)].visible && picture >= 1 && picture <= DeckSize;
+    };
+    if (m_prefs.showHandValue && m_state.GameRunning && face(0) && face(1) && face(2))
+        value = HandValueOf(static_cast<Card>(m_model.Player[0].picture),
+                            static_cast<Card>(m_model.Player[1].picture),
+                            static_cast<Card>(m_model.Player[2].picture), m_settings.ThreeOfAKind);
+    m_view->SetHandValue(value);
+}
+
 void frmMain::Form_Unload() {
     m_unloaded = true;
+    KeepWindowPreferences();
     // A game loop still waiting inside Start Game gives up, and closes the window once it has returned.
     m_session.StopForClose();
     m_ctx.Save();

@@ -3,6 +3,7 @@
 #include "art/cardpictures.h"
 #include "core/gamesession.h"
 #include "ui/helpopener.h"
+#include "ui/viewpreferences.h"
 #include "ui/windowhost.h"
 
 #include <QMainWindow>
@@ -31,6 +32,7 @@ class frmMain : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void Form_Load();
@@ -39,6 +41,13 @@ class frmMain : public QMainWindow {
     void BuildMenus();
     void ApplyLanguage();
     void SyncMenus();
+    void RestoreWindow();
+    void KeepWindowPreferences();
+    void ShowHandValue();
+
+    void menuFullScreen_Click(bool on);
+    void menuShowHandValue_Click(bool on);
+    void menuSound_Click(bool on);
 
     void menuStart_Click();
     void menuEnd_Click();
@@ -60,12 +69,14 @@ class frmMain : public QMainWindow {
     CardPictureStore m_cards;
     HelpOpener m_help;
     QString m_startDir;
+    ViewPreferences m_prefs = ViewPreferences::Load();
 
     TableWidget* m_view = nullptr;
     std::unique_ptr<frmDeck> m_deck;
 
     QMenu* m_menuGame = nullptr;
     QMenu* m_menuCustomize = nullptr;
+    QMenu* m_menuView = nullptr;
     QMenu* m_menuHelp = nullptr;
     QMenu* m_mnuLanguage = nullptr;
     QAction* m_menuStart = nullptr;
@@ -74,6 +85,9 @@ class frmMain : public QMainWindow {
     QAction* m_menuExit = nullptr;
     QAction* m_menuOptions = nullptr;
     QAction* m_menuCardBax = nullptr;
+    QAction* m_menuFullScreen = nullptr;
+    QAction* m_menuShowHandValue = nullptr;
+    QAction* m_menuSound = nullptr;
     QAction* m_menuGameHelp = nullptr;
     QAction* m_menuAboutTrinka = nullptr;
     std::array<QAction*, 8> m_mnuLang{};

@@ -1,5 +1,6 @@
 // The main window's menu bar, its language and the commands behind its items.
 
+#include "core/phrases.h"
 #include "core/tablelayout.h"
 #include "core/tableview.h"
 #include "ui/frmabout.h"
@@ -59,6 +60,21 @@ void frmMain::BuildMenus() {
         m_mnuLang[static_cast<std::size_t>(i)] = lang;
     }
 
+    m_menuView = menuBar()->addMenu(QString());
+    m_menuView->setObjectName("menuView");
+    const auto toggle = [this, &add](const char* name, auto slot, bool on, QKeySequence key = {}) {
+        QAction* action = add(m_menuView, name, slot, key);
+        action->setCheckable(true);
+        action->setChecked(on);
+        return action;
+    };
+    m_menuFullScreen =
+        toggle("menuFullScreen", &frmMain::menuFullScreen_Click, m_prefs.fullScreen, Qt::Key_F11);
+    m_menuView->addSeparator();
+    m_menuShowHandValue =
+        toggle("menuShowHandValue", &frmMain::menuShowHandValue_Click, m_prefs.showHandValue);
+    m_menuSound = toggle("menuSound", &frmMain::menuSound_Click, m_prefs.sound);
+
     m_menuHelp = menuBar()->addMenu(QString());
     m_menuHelp->setObjectName("menuHelp");
     m_menuGameHelp = add(m_menuHelp, "menuGameHelp", &frmMain::menuGameHelp_Click, Qt::Key_F1);
@@ -99,6 +115,12 @@ void frmMain::ApplyLanguage() {
     m_menuGameHelp->setText(UiText(TextId::MenuGameHelp, language));
     m_menuAboutTrinka->setText(UiText(TextId::MenuAbout, language));
     m_mnuLanguage->setTitle(UiText(TextId::MenuLanguage, language));
+    const auto phrase = [language](Phrase p) { return QString::fromUtf8(PhraseText(p, language)); };
+    m_menuView->setTitle(phrase(Phrase::MenuView));
+    m_menuFullScreen->setText(phrase(Phrase::MenuFullScreen));
+    m_menuShowHandValue->setText(phrase(Phrase::MenuShowHandValue));
+    m_menuSound->setText(phrase(Phrase::MenuSound));
+    m_view->SetLanguage(language);
     m_model.Command1.caption = GetText(TextId::Keep, language);
     m_model.Command2.caption = GetText(TextId::Swap, language);
     m_host.Changed();
@@ -109,6 +131,23 @@ void frmMain::mnuLang_Click(int index) {
     m_help.Unload(); // help reads the language only when it opens
     ApplyLanguage();
     m_ctx.Save();
+}
+
+void frmMain::menuFullScreen_Click(bool on) {
+    setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
+    m_prefs.fullScreen = on;
+}
+
+void frmMain::menuShowHandValue_Click(bool on) {
+    m_prefs.showHandValue = on;
+    m_prefs.Save();
+    ShowHandValue();
+}
+
+void frmMain::menuSound_Click(bool on) {
+    m_prefs.sound = on;
+    m_prefs.Save();
+    m_host.SetSoundOn(on);
 }
 
 void frmMain::menuHiScore_Click() {

@@ -55,10 +55,6 @@ const QColor HeaderGreen(0, 64, 0);
 const QColor PaleGreen(192, 255, 192);
 const QColor RimGreen(0, 160, 0);
 
-int CentredLeft(int width) {
-    return qRound((Px(WindowWidth) - width) / 2.0);
-}
-
 // The window's left and top are taken from the main window's outer position plus the table's
 // client position, with no allowance for the main window's border and menu.
 QPoint CentreOnTable(QPoint mainWindowOuter, QRect tableArea, QSize windowSize) {
@@ -120,16 +116,17 @@ bool IsTypedCharacter(const QKeyEvent* event) {
 
 } // namespace
 
-frmMsg::frmMsg(GameSettings& settings, GameState& state, QWidget* mainWindow, QRect tableArea)
+frmMsg::frmMsg(GameSettings& settings, GameState& state, QWidget* mainWindow, QRect tableArea, qreal scale)
     : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), m_settings(settings), m_state(state),
-      m_mainWindow(mainWindow), m_tableArea(tableArea), Label1(new QLabel(this)), Label2(new QLabel(this)),
-      imgI(new QLabel(this)), imgWinner(new QLabel(this)), imgTrinka(new QLabel(this)),
-      txtName(new QLineEdit(this)), cmdOK(new QPushButton(this)), tmrMsg(new QTimer(this)) {
+      m_mainWindow(mainWindow), m_tableArea(tableArea), m_scale(scale > 0 ? scale : 1.0),
+      Label1(new QLabel(this)), Label2(new QLabel(this)), imgI(new QLabel(this)), imgWinner(new QLabel(this)),
+      imgTrinka(new QLabel(this)), txtName(new QLineEdit(this)), cmdOK(new QPushButton(this)),
+      tmrMsg(new QTimer(this)) {
     setObjectName("frmMsg");
     setWindowTitle("Trinka");
 
     Label1->setObjectName("Label1");
-    Label1->setFont(SansFont(TitlePointSize, true));
+    Label1->setFont(SansFont(TitlePointSize * m_scale, true));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setTextFormat(Qt::PlainText);
     Label1->setStyleSheet(QString("color: %1;").arg(PaleGreen.name()));
@@ -150,7 +147,7 @@ frmMsg::frmMsg(GameSettings& settings, GameState& state, QWidget* mainWindow, QR
     imgTrinka->setObjectName("imgTrinka");
 
     txtName->setObjectName("txtName");
-    txtName->setFont(SansFont(NamePointSize, false));
+    txtName->setFont(SansFont(NamePointSize * m_scale, false));
     txtName->setAlignment(Qt::AlignCenter);
     txtName->setValidator(new NameValidator(txtName));
     txtName->setStyleSheet(QString("QLineEdit { background: %1; color: %2; border: 1px solid %2;"
@@ -160,7 +157,7 @@ frmMsg::frmMsg(GameSettings& settings, GameState& state, QWidget* mainWindow, QR
     txtName->installEventFilter(this);
 
     cmdOK->setObjectName("cmdOK");
-    cmdOK->setFont(SansFont(ButtonPointSize, false));
+    cmdOK->setFont(SansFont(ButtonPointSize * m_scale, false));
     cmdOK->setAutoDefault(false);
     cmdOK->setCursor(Qt::PointingHandCursor);
     cmdOK->setStyleSheet(QString("QPushButton { background: %1; color: %2; border: 1px solid %2;"
@@ -203,23 +200,33 @@ void frmMsg::done(int result) {
     QDialog::done(result);
 }
 
+int frmMsg::Scaled(int twips) const {
+    return qRound(Px(twips) * m_scale);
+}
+
+int frmMsg::CentredLeft(int childWidth) const {
+    return qRound((width() - childWidth) / 2.0);
+}
+
 void frmMsg::Load(const QString& text, const QString& title, int kind) {
     m_nameEntry = false;
     m_dragging = false;
     tmrMsg->stop();
 
-    setFixedSize(Px(WindowWidth), Px(WindowHeight));
+    setFixedSize(Scaled(WindowWidth), Scaled(WindowHeight));
     const QPoint mainOuter = m_mainWindow ? m_mainWindow->frameGeometry().topLeft() : QPoint();
     move(CentreOnTable(mainOuter, m_tableArea, size()));
 
-    Label1->setGeometry(0, Px(TitleTop), width(), Px(TitleHeight));
-    Label2->setGeometry(0, Px(BodyTop), width(), Px(BodyHeight));
-    Label2->setFont(SansFont(BodyPointSize, false));
+    Label1->setGeometry(0, Scaled(TitleTop), width(), Scaled(TitleHeight));
+    Label2->setGeometry(0, Scaled(BodyTop), width(), Scaled(BodyHeight));
+    Label2->setFont(SansFont(BodyPointSize * m_scale, false));
     Label2->setContentsMargins(BodySideMargin, 0, BodySideMargin, 0);
-    txtName->setGeometry(CentredLeft(Px(NameWidth)), Px(NameTop), Px(NameWidth), Px(NameHeight));
+    txtName->setGeometry(CentredLeft(Scaled(NameWidth)), Scaled(NameTop), Scaled(NameWidth),
+                         Scaled(NameHeight));
     txtName->clear();
     txtName->hide();
-    cmdOK->setGeometry(CentredLeft(Px(ButtonWidth)), Px(ButtonTop), Px(ButtonWidth), Px(ButtonHeight));
+    cmdOK->setGeometry(CentredLeft(Scaled(ButtonWidth)), Scaled(ButtonTop), Scaled(ButtonWidth),
+                       Scaled(ButtonHeight));
     cmdOK->setText(UiText(TextId::Continue, m_settings.Language));
     cmdOK->show();
     for (QLabel* picture : {imgI, imgWinner, imgTrinka}) {
@@ -240,24 +247,30 @@ void frmMsg::Load(const QString& text, const QString& title, int kind) {
 
 void frmMsg::ApplyKind(int kind, QString& text) {
     const qreal dpr = devicePixelRatioF();
+    // Drawn at the scaled size in device pixels, then shown at the screen's ratio.
+    const auto scaled = [this, dpr](QPixmap (*draw)(qreal)) {
+        QPixmap picture = draw(dpr * m_scale);
+        picture.setDevicePixelRatio(dpr);
+        return picture;
+    };
     switch (kind) {
     case MsgSwap:
-        ShowIcon(artwork::MessageSwap(dpr));
+        ShowIcon(scaled(artwork::MessageSwap));
         break;
     case MsgKnock:
-        ShowIcon(artwork::MessageKnock(dpr));
+        ShowIcon(scaled(artwork::MessageKnock));
         break;
     case MsgWinner:
-        ShowCentredPicture(imgWinner, artwork::MessageWinner(dpr));
+        ShowCentredPicture(imgWinner, scaled(artwork::MessageWinner));
         break;
     case MsgTrinka:
-        ShowCentredPicture(imgTrinka, artwork::MessageTrinka(dpr));
+        ShowCentredPicture(imgTrinka, scaled(artwork::MessageTrinka));
         break;
     case MsgOut:
-        ShowIcon(artwork::MessageOut(dpr));
+        ShowIcon(scaled(artwork::MessageOut));
         break;
     case MsgHighScore:
-        ShowIcon(artwork::MessageHighScore(dpr));
+        ShowIcon(scaled(artwork::MessageHighScore));
         break;
     case MsgNameEntry:
         m_nameEntry = true;
@@ -267,7 +280,7 @@ void frmMsg::ApplyKind(int kind, QString& text) {
     case MsgNewRound:
         // The round's announcement sits lower and stronger than an ordinary notice.
         text.prepend(QStringLiteral("\n\n"));
-        Label2->setFont(SansFont(BodyPointSize, true));
+        Label2->setFont(SansFont(BodyPointSize * m_scale, true));
         break;
     default:
         break;
@@ -276,7 +289,8 @@ void frmMsg::ApplyKind(int kind, QString& text) {
 
 void frmMsg::ShowIcon(const QPixmap& picture) {
     imgI->setPixmap(picture);
-    imgI->setGeometry(QRect(QPoint(Px(IconLeft), Px(IconTop)), picture.deviceIndependentSize().toSize()));
+    imgI->setGeometry(
+        QRect(QPoint(Scaled(IconLeft), Scaled(IconTop)), picture.deviceIndependentSize().toSize()));
     imgI->show();
     // Keep the centred text clear of the icon on both sides so that it stays centred.
     const int clearance = imgI->geometry().right() + 1 + BodySideMargin;
@@ -286,7 +300,7 @@ void frmMsg::ShowIcon(const QPixmap& picture) {
 void frmMsg::ShowCentredPicture(QLabel* slot, const QPixmap& picture) {
     const QSize size = picture.deviceIndependentSize().toSize();
     slot->setPixmap(picture);
-    slot->setGeometry(CentredLeft(size.width()), Px(PictureTop), size.width(), size.height());
+    slot->setGeometry(CentredLeft(size.width()), Scaled(PictureTop), size.width(), size.height());
     slot->show();
 }
 
@@ -334,7 +348,7 @@ void frmMsg::keyPressEvent(QKeyEvent* event) {
 // Only the header band takes a press, to drag the window; a press lower down does nothing, so
 // a player clicking fast through computer moves never closes a notice unseen.
 void frmMsg::mousePressEvent(QMouseEvent* event) {
-    if (event->position().y() < Px(HeaderHeight)) {
+    if (event->position().y() < Scaled(HeaderHeight)) {
         m_dragging = true;
         m_dragStart = event->globalPosition().toPoint() - pos();
     }
@@ -350,7 +364,7 @@ void frmMsg::mouseReleaseEvent(QMouseEvent*) {
 
 void frmMsg::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const int header = Px(HeaderHeight);
+    const int header = Scaled(HeaderHeight);
     painter.fillRect(rect(), artwork::FeltGreen);
     painter.fillRect(0, 0, width(), header, HeaderGreen);
     painter.setPen(RimGreen);

@@ -23,8 +23,9 @@ class frmMsg : public QDialog {
 
   public:
     /// `mainWindow`'s outer position and `tableArea` (the card table, in the main window's client
-    /// coordinates) place the window over the middle of the table.
-    frmMsg(GameSettings& settings, GameState& state, QWidget* mainWindow, QRect tableArea);
+    /// coordinates) place the window over the middle of the table; `scale` is the table's, which
+    /// the window and its text take on.
+    frmMsg(GameSettings& settings, GameState& state, QWidget* mainWindow, QRect tableArea, qreal scale = 1.0);
 
     /// Loads the window with this notification (`kind` is a MessageKind) and shows it modally;
     /// returns when it closes. Name entry (kind 10) stores the typed name into PlayerNames[0],
@@ -50,12 +51,15 @@ class frmMsg : public QDialog {
     void ShowIcon(const QPixmap& picture);
     void ShowCentredPicture(QLabel* slot, const QPixmap& picture);
     bool HandleKey(QKeyEvent* event);
+    int Scaled(int twips) const;
+    int CentredLeft(int childWidth) const;
     void Continue();
 
     GameSettings& m_settings;
     GameState& m_state;
     QWidget* m_mainWindow;
     QRect m_tableArea;
+    qreal m_scale;
 
     // Children owned by the dialog, named as the game's controls.
     QLabel* Label1;

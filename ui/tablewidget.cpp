@@ -4,13 +4,18 @@
 #include "art/carddeck.h"
 #include "art/cardpictures.h"
 #include "art/sharedjobs.h"
+#include "core/card.h"
+#include "core/phrases.h"
 #include "core/tablelayout.h"
 #include "core/tableview.h"
 
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 #include <functional>
@@ -20,7 +25,12 @@ namespace trinka {
 namespace {
 
 constexpr int LabelWidth = 84;
+constexpr int HumanLabelWidth = 140;
 constexpr int LabelHeight = 17;
+constexpr QSize ButtonSize(82, 18);
+// How long resizing must pause before the pictures are drawn again at the new scale; meanwhile
+// the old ones stand in, stretched.
+constexpr int CrispDelayMs = 40;
 
 QPoint ToPx(layout::Point p) {
     return {layout::Px(p.x), layout::Px(p.y)};
@@ -49,10 +59,26 @@ QRect LabelRect(layout::Point at, int width = LabelWidth) {
     return r;
 }
 
-void PaintFelt(QPainter& p, const QRect& rect) {
+QRect SeatLabelRect(std::size_t seat) {
+    return LabelRect(layout::Label2[seat], seat == HumanSeat ? HumanLabelWidth : LabelWidth);
+}
+
+QString ElidedName(const QFontMetrics& metrics, const std::string& name, int width) {
+    return metrics.elidedText(QString::fromStdString(name), Qt::ElideRight, width);
+}
+
+// Paints in the design's coordinates: vector shapes and text come out sharp at any scale.
+void ToDesign(QPainter& p, const TableScale& scale) {
+    p.translate(scale.Origin());
+    p.scale(scale.Factor(), scale.Factor());
+}
+
+void PaintFelt(QPainter& p, const QRect& rect, const TableScale& scale) {
     p.fillRect(rect, artwork::FeltGreen);
+    p.save();
+    ToDesign(p, scale);
     // The table area: a lighter baize with a soft light in the middle and a darker rim.
-    const QRectF area = QRectF(TableWidget::TableArea()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF area = QRectF(TableWidget::DesignTableArea()).adjusted(0.5, 0.5, -0.5, -0.5);
     QRadialGradient light(area.center(), area.width() * 0.62);
     light.setColorAt(0.0, QColor(30, 160, 48));
     light.setColorAt(0.75, QColor(8, 134, 24));
@@ -70,6 +96,7 @@ void PaintFelt(QPainter& p, const QRect& rect) {
                        layout::Px(layout::Main[2].x) - first.x() + CardWidth + 20, CardHeight + 20);
     p.setPen(QPen(QColor(180, 230, 170, 90), 1.2, Qt::DashLine));
     p.drawRoundedRect(frame, 10, 10);
+    p.restore();
 }
 
 // The status line sits in a box of its own below the table.
@@ -85,7 +112,8 @@ void PaintStatusBox(QPainter& p) {
 // painted once per size and ratio into an image. Where the area does not start on a whole device
 // pixel, the image covers the whole widget instead, so that it is copied without resampling.
 FeltImage RenderFelt(QSize size, qreal dpr) {
-    QRect area = TableWidget::TableArea().adjusted(-2, -2, 2, 2);
+    const TableScale scale = TableScale::For(size);
+    QRect area = scale.Map(TableWidget::DesignTableArea().adjusted(-2, -2, 2, 2));
     const QPointF corner = QPointF(area.topLeft()) * dpr;
     if (corner != QPointF(corner.toPoint())) area = QRect(QPoint(0, 0), size);
     QImage image(qRound(area.width() * dpr), qRound(area.height() * dpr), QImage::Format_RGB32);
@@ -93,7 +121,7 @@ FeltImage RenderFelt(QSize size, qreal dpr) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(-area.topLeft());
-    PaintFelt(p, area);
+    PaintFelt(p, area, scale);
     p.end();
     return {std::move(image), area, size};
 }
@@ -109,40 +137,57 @@ TableWidget::TableWidget(TableModel& model, GameState& state, CardPictureStore& 
         1, [this, size = sizeHint(), dpr = devicePixelRatioF()](int) { m_feltMade = RenderFelt(size, dpr); });
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    const QString buttonStyle =
-        "QPushButton { background: #f4efd8; color: #143d14; border: 1px solid #0b3d0b;"
-        " border-radius: 5px; font-weight: bold; font-size: 8pt; padding: 0px 4px; }"
-        "QPushButton:hover { background: #fffbe8; }"
-        "QPushButton:pressed { background: #d9d2b4; }"
-        "QPushButton:disabled { background: #9fb59f; color: #4f684f; }";
+    setFocusPolicy(Qt::StrongFocus);
     int i = 0;
     for (QPushButton* b : {m_command1, m_command2}) {
         b->setObjectName(i == 0 ? "Command1" : "Command2");
-        // 18 px high: the human's coins lie just below the buttons.
-        b->setGeometry(QRect(ToPx(i == 0 ? layout::Command1 : layout::Command2), QSize(82, 18)));
-        b->setStyleSheet(buttonStyle);
         b->setCursor(Qt::PointingHandCursor);
+        // The table takes the keys and moves its own focus ring over the buttons too.
         b->setFocusPolicy(Qt::NoFocus);
         b->hide();
         ++i;
     }
+    PlaceButtons();
     connect(m_command1, &QPushButton::clicked, this, [this] { Command1_Click(m_state); });
     connect(m_command2, &QPushButton::clicked, this, [this] { Command2_Click(m_state); });
+    m_crisp.setSingleShot(true);
+    m_crisp.setInterval(CrispDelayMs);
+    connect(&m_crisp, &QTimer::timeout, this, &TableWidget::RenderCrisp);
 }
 
 TableWidget::~TableWidget() = default;
 
 QSize TableWidget::sizeHint() const {
-    return {layout::Px(layout::ClientWidth), layout::Px(layout::ClientHeight)};
+    return TableScale::DesignSize;
 }
 
-QRect TableWidget::TableArea() {
+QSize TableWidget::minimumSizeHint() const {
+    return TableScale::DesignSize;
+}
+
+QRect TableWidget::DesignTableArea() {
     return {layout::Px(layout::Shape1Left), layout::Px(layout::Shape1Top), layout::Px(layout::Shape1Width),
             layout::Px(layout::Shape1Height)};
 }
 
-QRect TableWidget::CardRect(QPoint twips, const Sprite& sprite) {
-    return {layout::Px(twips.x() + sprite.dx), layout::Px(twips.y() + sprite.dy), CardWidth, CardHeight};
+QRect TableWidget::TableArea() const {
+    return m_scale.Map(DesignTableArea());
+}
+
+QRect TableWidget::CardRect(QPoint twips, const Sprite& sprite) const {
+    return m_scale.Map(
+        QRect(layout::Px(twips.x() + sprite.dx), layout::Px(twips.y() + sprite.dy), CardWidth, CardHeight));
+}
+
+void TableWidget::SetLanguage(int language) {
+    m_language = language;
+    setToolTip(QString());
+}
+
+void TableWidget::SetHandValue(std::optional<int> tenths) {
+    if (m_handValue == tenths) return;
+    m_handValue = tenths;
+    update();
 }
 
 void TableWidget::Sync() {
@@ -154,42 +199,323 @@ void TableWidget::Sync() {
     };
     sync(m_command1, m_model.Command1);
     sync(m_command2, m_model.Command2);
+    // A ring on a place that went away moves on to the first place that can take it.
+    if (m_focus && !PlaceShown(*m_focus)) {
+        const std::vector<TablePlace> order = FocusOrder();
+        if (!order.empty()) FocusOn(order.front());
+    }
     update();
+}
+
+void TableWidget::PlaceButtons() {
+    const qreal f = m_scale.Factor();
+    const QString style =
+        QString("QPushButton { background: #f4efd8; color: #143d14; border: %1px solid #0b3d0b;"
+                " border-radius: %2px; font-weight: bold; font-size: %3pt; padding: 0px %4px; }"
+                "QPushButton:hover { background: #fffbe8; }"
+                "QPushButton:pressed { background: #d9d2b4; }"
+                "QPushButton:disabled { background: #9fb59f; color: #4f684f; }")
+            .arg(std::max(1, qRound(f)))
+            .arg(qRound(5 * f))
+            .arg(8 * f, 0, 'f', 2)
+            .arg(qRound(4 * f));
+    int i = 0;
+    for (QPushButton* b : {m_command1, m_command2}) {
+        b->setGeometry(m_scale.Map(QRect(ToPx(i == 0 ? layout::Command1 : layout::Command2), ButtonSize)));
+        if (b->styleSheet() != style) b->setStyleSheet(style);
+        ++i;
+    }
+}
+
+QRect TableWidget::PlaceRect(TablePlace place) const {
+    const auto index = static_cast<std::size_t>(place.index);
+    switch (place.kind) {
+    case PlaceKind::Card:
+        if (index >= m_model.Player.size()) return {};
+        return CardRect({layout::Player[index].x, layout::Player[index].y}, m_model.Player[index]);
+    case PlaceKind::TableCard:
+        if (index >= m_model.Main.size()) return {};
+        return CardRect({layout::Main[index].x, layout::Main[index].y}, m_model.Main[index]);
+    case PlaceKind::DrawPile:
+        return CardRect({layout::Stack.x, layout::Stack.y}, m_model.Stack);
+    case PlaceKind::Button:
+        if (index > 1) return {};
+        return (index == 0 ? m_command1 : m_command2)->geometry();
+    case PlaceKind::Seat:
+        if (index >= SeatCount) return {};
+        return m_scale.Map(SeatLabelRect(index));
+    }
+    return {};
+}
+
+bool TableWidget::PlaceShown(TablePlace place) const {
+    const auto index = static_cast<std::size_t>(place.index);
+    switch (place.kind) {
+    case PlaceKind::Card:
+        return index < m_model.Player.size() && m_model.Player[index].visible;
+    case PlaceKind::TableCard:
+        return index < m_model.Main.size() && m_model.Main[index].visible;
+    case PlaceKind::DrawPile:
+        return m_model.Stack.visible;
+    case PlaceKind::Button:
+        return index <= 1 && (index == 0 ? m_model.Command1 : m_model.Command2).visible;
+    case PlaceKind::Seat:
+        return index < SeatCount && m_model.Label2[index].visible;
+    }
+    return false;
+}
+
+void TableWidget::ClickPlace(TablePlace place) {
+    if (!PlaceShown(place)) return;
+    switch (place.kind) {
+    case PlaceKind::Card:
+        Player_Click(m_state, place.index);
+        break;
+    case PlaceKind::TableCard:
+        Main_Click(m_state, place.index);
+        break;
+    case PlaceKind::DrawPile:
+        Stack_Click(m_state);
+        break;
+    case PlaceKind::Button:
+        // A disabled button ignores this, as it ignores the mouse.
+        (place.index == 0 ? m_command1 : m_command2)->click();
+        break;
+    case PlaceKind::Seat:
+        break;
+    }
+}
+
+std::optional<TablePlace> TableWidget::FocusedPlace() const {
+    if (!m_ringShown || !m_focus || !PlaceShown(*m_focus)) return std::nullopt;
+    return m_focus;
 }
 
 std::pair<TableWidget::Hit, int> TableWidget::HitTest(QPoint pos) const {
     // Fanned cards overlap: the one drawn last lies on top.
-    for (int i = static_cast<int>(m_model.Player.size()) - 1; i >= 0; --i) {
-        const Sprite& s = m_model.Player[static_cast<std::size_t>(i)];
-        const auto at = layout::Player[static_cast<std::size_t>(i)];
-        if (s.visible && CardRect({at.x, at.y}, s).contains(pos)) return {Hit::Player, i};
-    }
-    for (int i = 0; i < 3; ++i) {
-        const Sprite& s = m_model.Main[static_cast<std::size_t>(i)];
-        const auto at = layout::Main[static_cast<std::size_t>(i)];
-        if (s.visible && CardRect({at.x, at.y}, s).contains(pos)) return {Hit::Main, i};
-    }
-    if (m_model.Stack.visible && CardRect({layout::Stack.x, layout::Stack.y}, m_model.Stack).contains(pos))
+    for (int i = static_cast<int>(m_model.Player.size()) - 1; i >= 0; --i)
+        if (PlaceShown({PlaceKind::Card, i}) && PlaceRect({PlaceKind::Card, i}).contains(pos))
+            return {Hit::Player, i};
+    for (int i = 0; i < 3; ++i)
+        if (PlaceShown({PlaceKind::TableCard, i}) && PlaceRect({PlaceKind::TableCard, i}).contains(pos))
+            return {Hit::Main, i};
+    if (PlaceShown({PlaceKind::DrawPile, 0}) && PlaceRect({PlaceKind::DrawPile, 0}).contains(pos))
         return {Hit::Stack, 0};
     return {Hit::None, -1};
 }
 
 void TableWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
+    if (m_ringShown) {
+        m_ringShown = false;
+        update();
+    }
     const auto [hit, index] = HitTest(event->position().toPoint());
     switch (hit) {
     case Hit::Player:
-        Player_Click(m_state, index);
+        ClickPlace({PlaceKind::Card, index});
         break;
     case Hit::Main:
-        Main_Click(m_state, index);
+        ClickPlace({PlaceKind::TableCard, index});
         break;
     case Hit::Stack:
-        Stack_Click(m_state);
+        ClickPlace({PlaceKind::DrawPile, 0});
         break;
     case Hit::None:
         break;
     }
+}
+
+// The ring's rows, top to bottom: the pile and the table cards, the human's cards, the buttons.
+// Tab walks them from the human's cards on, as a turn is played.
+std::vector<TablePlace> TableWidget::FocusOrder() const {
+    std::vector<TablePlace> order;
+    const auto add = [&](TablePlace place) {
+        if (!PlaceShown(place)) return;
+        if (place.kind == PlaceKind::Button && !(place.index == 0 ? m_command1 : m_command2)->isEnabled())
+            return;
+        order.push_back(place);
+    };
+    for (int i = 0; i < 3; ++i)
+        add({PlaceKind::Card, i});
+    add({PlaceKind::Button, 0});
+    add({PlaceKind::Button, 1});
+    add({PlaceKind::DrawPile, 0});
+    for (int i = 0; i < 3; ++i)
+        add({PlaceKind::TableCard, i});
+    return order;
+}
+
+void TableWidget::FocusOn(TablePlace place) {
+    const bool moved = m_focus != place;
+    m_focus = place;
+    update();
+    if (moved) emit FocusMoved(place);
+}
+
+void TableWidget::MoveFocus(int step) {
+    const std::vector<TablePlace> order = FocusOrder();
+    if (order.empty()) return;
+    const auto at = m_focus ? std::find(order.begin(), order.end(), *m_focus) : order.end();
+    if (!m_ringShown || at == order.end()) {
+        FocusOn(order.front());
+        return;
+    }
+    const auto n = static_cast<std::ptrdiff_t>(order.size());
+    const std::ptrdiff_t next = ((at - order.begin()) + step % n + n) % n;
+    FocusOn(order[static_cast<std::size_t>(next)]);
+}
+
+// Up and down go to the nearest place of the next row that has one; left and right stay in the row.
+void TableWidget::MoveFocusRow(int rows) {
+    const auto rowOf = [](const TablePlace& place) {
+        switch (place.kind) {
+        case PlaceKind::DrawPile:
+        case PlaceKind::TableCard:
+            return 0;
+        case PlaceKind::Button:
+            return 2;
+        default:
+            return 1;
+        }
+    };
+    const std::vector<TablePlace> order = FocusOrder();
+    if (order.empty()) return;
+    if (!m_ringShown || !m_focus || std::find(order.begin(), order.end(), *m_focus) == order.end()) {
+        FocusOn(order.front());
+        return;
+    }
+    const int x = PlaceRect(*m_focus).center().x();
+    for (int row = rowOf(*m_focus) + rows; row >= 0 && row <= 2; row += rows) {
+        const TablePlace* best = nullptr;
+        for (const TablePlace& place : order)
+            if (rowOf(place) == row && (!best || std::abs(PlaceRect(place).center().x() - x) <
+                                                     std::abs(PlaceRect(*best).center().x() - x)))
+                best = &place;
+        if (best) {
+            FocusOn(*best);
+            return;
+        }
+    }
+}
+
+void TableWidget::keyPressEvent(QKeyEvent* event) {
+    const bool wasShown = m_ringShown;
+    m_ringShown = true;
+    const int key = event->key();
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const std::vector<TablePlace> order = FocusOrder();
+        if (!wasShown || !m_focus) {
+            MoveFocus(0);
+            break;
+        }
+        // Within the row only: the next place in reading order of the same row.
+        const QRect from = PlaceRect(*m_focus);
+        const TablePlace* best = nullptr;
+        for (const TablePlace& place : order) {
+            const QRect r = PlaceRect(place);
+            const bool sameRow = std::abs(r.center().y() - from.center().y()) < r.height();
+            const int dx = r.center().x() - from.center().x();
+            if (!sameRow || (key == Qt::Key_Left ? dx >= 0 : dx <= 0)) continue;
+            if (!best || std::abs(dx) < std::abs(PlaceRect(*best).center().x() - from.center().x()))
+                best = &place;
+        }
+        if (best) FocusOn(*best);
+        break;
+    }
+    case Qt::Key_Up:
+        MoveFocusRow(-1);
+        break;
+    case Qt::Key_Down:
+        MoveFocusRow(1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!wasShown || !m_focus || !PlaceShown(*m_focus))
+            MoveFocus(0);
+        else
+            ClickPlace(*m_focus);
+        break;
+    default:
+        if (key >= Qt::Key_1 && key <= Qt::Key_7 &&
+            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const int digit = key - Qt::Key_1;
+            const TablePlace place = digit < 3   ? TablePlace{PlaceKind::Card, digit}
+                                     : digit < 6 ? TablePlace{PlaceKind::TableCard, digit - 3}
+                                                 : TablePlace{PlaceKind::DrawPile, 0};
+            if (PlaceShown(place)) {
+                FocusOn(place);
+                ClickPlace(place);
+            }
+            break;
+        }
+        m_ringShown = wasShown;
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    update();
+}
+
+bool TableWidget::focusNextPrevChild(bool next) {
+    m_ringShown = true;
+    MoveFocus(next ? 1 : -1);
+    return true;
+}
+
+void TableWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+bool TableWidget::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        ShowSeatToolTip(static_cast<QHelpEvent*>(event)->pos());
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+// A name cut short on the table shows in full in a tooltip; the status line lists the keys.
+void TableWidget::ShowSeatToolTip(QPoint pos) {
+    const QPoint globalPos = mapToGlobal(pos);
+    const QPointF design = m_scale.Unmap(pos);
+    const QFontMetrics metrics(LabelFont(9, true));
+    for (std::size_t s = 0; s < SeatCount; ++s) {
+        const Label& name = m_model.Label2[s];
+        const QRect r = SeatLabelRect(s);
+        if (!name.visible || !QRectF(r).contains(design)) continue;
+        const QString full = QString::fromStdString(name.caption);
+        if (ElidedName(metrics, name.caption, r.width()) != full) {
+            QToolTip::showText(globalPos, full, this, m_scale.Map(r));
+            return;
+        }
+    }
+    const QRect status(ToPx(layout::Label1), QSize(layout::Px(layout::Label1Width), 16));
+    if (QRectF(status).contains(design)) {
+        QToolTip::showText(globalPos, QString::fromUtf8(PhraseText(Phrase::KeysHint, m_language)), this,
+                           m_scale.Map(status));
+        return;
+    }
+    QToolTip::hideText();
+}
+
+void TableWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const TableScale scale = TableScale::For(size());
+    if (scale == m_scale) return;
+    m_scale = scale;
+    PlaceButtons();
+    if (m_cards.IsRendered() && !qFuzzyCompare(m_cards.Scale(), m_scale.Factor())) m_crisp.start();
+    emit Rescaled(TableArea(), m_scale.Factor());
+}
+
+void TableWidget::RenderCrisp() {
+    if (!m_cards.IsRendered()) return;
+    m_cards.Render(devicePixelRatioF(), m_scale.Factor());
+    update();
 }
 
 void TableWidget::showEvent(QShowEvent* event) {
@@ -228,18 +554,25 @@ bool TableWidget::CardsNeedRatio(qreal dpr) const {
 // out what the helper has not taken yet.
 void TableWidget::FollowScreenRatio() {
     const qreal dpr = devicePixelRatioF();
-    if (CardsNeedRatio(dpr)) m_cards.BeginRender(dpr);
+    if (CardsNeedRatio(dpr)) m_cards.BeginRender(dpr, m_scale.Factor());
     update();
 }
 
 void TableWidget::RenderArtwork(qreal dpr) {
-    if (dpr == m_artworkDpr && m_coinDesign == m_model.CoinPicture) return;
+    const qreal f = m_scale.Factor();
+    if (dpr == m_artworkDpr && f == m_artworkScale && m_coinDesign == m_model.CoinPicture) return;
     m_artworkDpr = dpr;
+    m_artworkScale = f;
     m_coinDesign = m_model.CoinPicture;
-    m_coin = artwork::Coin(m_coinDesign, dpr);
-    m_knock = artwork::KnockMarker(dpr);
-    m_swap = artwork::SwapMarker(dpr);
-    m_lastTurn = artwork::LastTurnMarker(dpr);
+    // Drawn at the scaled size in device pixels, then shown at the screen's ratio.
+    const auto scaled = [dpr](QPixmap picture) {
+        picture.setDevicePixelRatio(dpr);
+        return picture;
+    };
+    m_coin = scaled(artwork::Coin(m_coinDesign, dpr * f));
+    m_knock = scaled(artwork::KnockMarker(dpr * f));
+    m_swap = scaled(artwork::SwapMarker(dpr * f));
+    m_lastTurn = scaled(artwork::LastTurnMarker(dpr * f));
 }
 
 const FeltImage& TableWidget::Felt(qreal dpr) {
@@ -265,31 +598,54 @@ void TableWidget::paintEvent(QPaintEvent*) {
     if (markerShown || m_model.imgLastTurn || std::ranges::any_of(m_model.Image1, std::identity{}))
         RenderArtwork(dpr);
     // The cards follow the ratio painted at, whether a screen's signal announced it or not.
-    if (CardsNeedRatio(dpr)) m_cards.Render(dpr);
+    if (CardsNeedRatio(dpr)) m_cards.Render(dpr, m_scale.Factor());
     const FeltImage& felt = Felt(dpr);
     if (felt.area != rect()) p.fillRect(rect(), artwork::FeltGreen);
     p.drawImage(felt.area.topLeft(), felt.image);
+    p.save();
+    ToDesign(p, m_scale);
     PaintStatusBox(p);
+    p.restore();
     PaintCards(p);
     PaintCoinsAndMarkers(p);
+    p.save();
+    ToDesign(p, m_scale);
     PaintLabels(p);
+    p.restore();
+    PaintFocusRing(p);
     if (!m_painted) {
         m_painted = true;
         emit FirstPainted();
     }
 }
 
+// A picture drawn for this scale goes on whole pixels as it is; one drawn for another scale stands
+// in, stretched, until the crisp one is ready.
+void TableWidget::DrawPicture(QPainter& p, QPoint designTopLeft, const QPixmap& picture,
+                              QSize designSize) const {
+    const QRect target = m_scale.Map(QRect(designTopLeft, designSize));
+    if (qFuzzyCompare(m_cards.Scale(), m_scale.Factor())) {
+        p.drawPixmap(target.topLeft(), picture);
+        return;
+    }
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(target, picture);
+    p.restore();
+}
+
 void TableWidget::PaintCards(QPainter& p) const {
     for (std::size_t i = 0; i < 3; ++i) {
         if (!m_model.Shadow[i]) continue;
-        const QRect r(ToPx(layout::Shadow[i]), QSize(CardWidth, CardHeight));
+        const QRect r = m_scale.Map(QRect(ToPx(layout::Shadow[i]), QSize(CardWidth, CardHeight)));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 30, 0, 120));
-        p.drawRoundedRect(QRectF(r), 6, 6);
+        p.drawRoundedRect(QRectF(r), 6 * m_scale.Factor(), 6 * m_scale.Factor());
     }
     const auto draw = [&](layout::Point at, const Sprite& s) {
         if (!s.visible) return;
-        p.drawPixmap(CardRect({at.x, at.y}, s).topLeft(), m_cards.Picture(s.picture));
+        DrawPicture(p, QPoint(layout::Px(at.x + s.dx), layout::Px(at.y + s.dy)), m_cards.Picture(s.picture),
+                    QSize(CardWidth, CardHeight));
     };
     for (std::size_t i = 0; i < m_model.Player.size(); ++i)
         draw(layout::Player[i], m_model.Player[i]);
@@ -300,19 +656,23 @@ void TableWidget::PaintCards(QPainter& p) const {
 
 void TableWidget::PaintCoinsAndMarkers(QPainter& p) {
     for (std::size_t i = 0; i < m_model.Image1.size(); ++i)
-        if (m_model.Image1[i]) p.drawPixmap(ToPx(layout::Image1[i]), m_coin);
+        if (m_model.Image1[i]) p.drawPixmap(m_scale.Map(ToPx(layout::Image1[i])), m_coin);
     if (m_model.DeadCoinCross) {
+        p.save();
+        ToDesign(p, m_scale);
         p.setPen(QPen(QColor(20, 40, 20), 2, Qt::SolidLine, Qt::RoundCap));
         const QPoint a = ToPx(layout::DeadCoinCrossFrom), b = ToPx(layout::DeadCoinCrossTo);
         p.drawLine(a, b);
         p.drawLine(QPoint(a.x(), b.y()), QPoint(b.x(), a.y()));
+        p.restore();
     }
     for (std::size_t s = 0; s < SeatCount; ++s) {
         const ActionMarker& m = m_model.imgAction[s];
         if (!m.visible || m.picture == Marker::None) continue;
-        p.drawPixmap(ToPx(layout::ImgAction[s]), m.picture == Marker::Knocked ? m_knock : m_swap);
+        p.drawPixmap(m_scale.Map(ToPx(layout::ImgAction[s])),
+                     m.picture == Marker::Knocked ? m_knock : m_swap);
     }
-    if (m_model.imgLastTurn) p.drawPixmap(ToPx(layout::ImgLastTurn), m_lastTurn);
+    if (m_model.imgLastTurn) p.drawPixmap(m_scale.Map(ToPx(layout::ImgLastTurn)), m_lastTurn);
 }
 
 void TableWidget::PaintLabels(QPainter& p) const {
@@ -320,10 +680,24 @@ void TableWidget::PaintLabels(QPainter& p) const {
     for (std::size_t s = 0; s < SeatCount; ++s) {
         const Label& name = m_model.Label2[s];
         if (!name.visible) continue;
-        const QRect r = LabelRect(layout::Label2[s], s == 0 ? 140 : LabelWidth);
-        const QString text =
-            p.fontMetrics().elidedText(QString::fromStdString(name.caption), Qt::ElideRight, r.width());
+        QRect r = SeatLabelRect(s);
+        const bool withValue = s == HumanSeat && m_handValue;
+        const QString value =
+            withValue ? QString::fromStdString(FormatHandValue(static_cast<std::int16_t>(*m_handValue)))
+                      : QString();
+        const int valueWidth = withValue ? p.fontMetrics().horizontalAdvance(value) + 16 : 0;
+        const QString text = ElidedName(p.fontMetrics(), name.caption, r.width() - valueWidth);
         ShadowedText(p, r, Qt::AlignLeft | Qt::AlignVCenter, text, QColor(250, 250, 235));
+        if (withValue) {
+            // The human's value in a small pale badge right after the name.
+            const int left = r.left() + p.fontMetrics().horizontalAdvance(text) + 6;
+            const QRectF badge(left, r.top() + 1, valueWidth - 8, r.height() - 2);
+            p.setPen(QPen(QColor(20, 70, 20), 1));
+            p.setBrush(QColor(220, 245, 200));
+            p.drawRoundedRect(badge.adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+            p.setPen(QColor(20, 60, 20));
+            p.drawText(badge, Qt::AlignCenter, value);
+        }
     }
     for (std::size_t s = 0; s < SeatCount; ++s) {
         const Label& score = m_model.Label5[s];
@@ -349,6 +723,19 @@ void TableWidget::PaintLabels(QPainter& p) const {
     const QRect status(ToPx(layout::Label1), QSize(layout::Px(layout::Label1Width), 16));
     ShadowedText(p, status, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(m_model.Label1.caption),
                  QColor(255, 255, 255));
+}
+
+void TableWidget::PaintFocusRing(QPainter& p) const {
+    if (!hasFocus()) return;
+    const std::optional<TablePlace> place = FocusedPlace();
+    if (!place) return;
+    const qreal f = m_scale.Factor();
+    const QRectF r = QRectF(PlaceRect(*place)).adjusted(-3 * f, -3 * f, 3 * f, 3 * f);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 40, 0, 160), 5 * f));
+    p.drawRoundedRect(r, 8 * f, 8 * f);
+    p.setPen(QPen(QColor(255, 214, 64), 2.5 * f));
+    p.drawRoundedRect(r, 8 * f, 8 * f);
 }
 
 } // namespace trinka

@@ -53,7 +53,7 @@ void WindowHost::SyncTimers() {
 
 void WindowHost::ShowMessage(const std::string& text, const std::string& title, int kind) {
     if (m_unloaded) return;
-    frmMsg message(m_session->Settings(), m_session->State(), &m_window, m_tableArea);
+    frmMsg message(m_session->Settings(), m_session->State(), &m_window, m_tableArea, m_scale);
     m_msg = &message;
     message.Show(QString::fromStdString(text), QString::fromStdString(title), kind);
     m_msg = nullptr;
@@ -70,7 +70,7 @@ void WindowHost::ProcessPendingEvents() {
 }
 
 void WindowHost::PlayMenuSound() {
-    PlaySoundFile(SoundFile);
+    if (m_soundOn) PlaySoundFile(SoundFile);
 }
 
 void WindowHost::ReportSaveFailure() {
@@ -80,6 +80,11 @@ void WindowHost::ReportSaveFailure() {
 void WindowHost::UnloadMainWindow() {
     // Called once Start Game has returned, from inside the menu command: close after it.
     QMetaObject::invokeMethod(&m_window, &QWidget::close, Qt::QueuedConnection);
+}
+
+void WindowHost::SetTable(QRect tableArea, qreal scale) {
+    m_tableArea = tableArea;
+    m_scale = scale;
 }
 
 void WindowHost::Unload() {

@@ -35,6 +35,12 @@ class WindowHost : public QObject, public TableHost {
     void ReportSaveFailure() override;
     void UnloadMainWindow() override;
 
+    /// Sound on or off: the menu sound plays only when on.
+    void SetSoundOn(bool on) { m_soundOn = on; }
+
+    /// The table was scaled: notifications centre on its new area and take its scale.
+    void SetTable(QRect tableArea, qreal scale);
+
     /// The window is closing: an open notification closes, and none opens any more.
     void Unload();
 
@@ -47,11 +53,13 @@ class WindowHost : public QObject, public TableHost {
 
     QWidget& m_window;
     QRect m_tableArea;
+    qreal m_scale = 1.0;
     GameSession* m_session = nullptr;
     QTimer m_timer2;
     QTimer m_tmrFlash;
     QPointer<frmMsg> m_msg;
     bool m_unloaded = false;
+    bool m_soundOn = true;
 };
 
 } // namespace trinka

@@ -35,12 +35,15 @@ inline QImage Pixels(const QPixmap& pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-/// One card drawn alone on this thread at `dpr`, the way the picture store is meant to draw it.
-inline QImage CardDrawnAlone(int card, int mode, qreal dpr) {
-    QImage image(qRound(CardWidth * dpr), qRound(CardHeight * dpr), QImage::Format_ARGB32_Premultiplied);
+/// One card drawn alone on this thread at `dpr` and the table's `scale`, the way the picture store
+/// is meant to draw it.
+inline QImage CardDrawnAlone(int card, int mode, qreal dpr, qreal scale = 1.0) {
+    QImage image(qRound(CardWidth * scale * dpr), qRound(CardHeight * scale * dpr),
+                 QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     cdtDraw(painter, 0, 0, card, mode, Qt::transparent);
     painter.end();
     return image;

@@ -37,7 +37,7 @@ class TablePaint : public ::testing::Test {
 
 TEST_F(TablePaint, FeltTableAreaAndStatusBoxLieWhereTheyBelong) {
     const QImage shot = Shot();
-    const QRect area = TableWidget::TableArea();
+    const QRect area = m_table.TableArea();
     const QPoint status(layout::Px(layout::Label1.x) + layout::Px(layout::Label1Width) - 20,
                         layout::Px(layout::Label1.y) + 14);
     EXPECT_EQ(shot.pixelColor(2, 2), TableGreen);
@@ -48,15 +48,86 @@ TEST_F(TablePaint, FeltTableAreaAndStatusBoxLieWhereTheyBelong) {
     EXPECT_EQ(shot.pixelColor(status), QColor(0, 96, 0));
 }
 
-TEST_F(TablePaint, AResizedTableIsFeltRightUpToItsNewEdge) {
+// A window wider than the design's proportions keeps the table at its scale, centred, with felt
+// on both sides.
+TEST_F(TablePaint, AWiderTableStaysCentredWithFeltAround) {
     const QImage before = Shot();
-    m_table.resize(m_table.sizeHint() + QSize(40, 30));
+    m_table.resize(m_table.sizeHint() + QSize(200, 0));
     const QImage after = Shot();
-    ASSERT_EQ(after.size(), before.size() + QSize(40, 30));
-    EXPECT_EQ(after.copy(QRect(QPoint(0, 0), before.size())), before);
-    EXPECT_EQ(after.pixelColor(after.width() - 1, after.height() - 1), TableGreen);
-    EXPECT_EQ(after.pixelColor(before.width() + 10, 5), TableGreen);
+    ASSERT_EQ(after.size(), before.size() + QSize(200, 0));
+    EXPECT_EQ(m_table.Scale().Factor(), 1.0);
+    EXPECT_EQ(after.copy(QRect(QPoint(100, 0), before.size())), before);
+    for (const QPoint felt : {QPoint(5, 5), QPoint(after.width() - 5, after.height() - 5), QPoint(50, 200)})
+        EXPECT_EQ(after.pixelColor(felt), TableGreen) << felt.x() << "," << felt.y();
 }
+
+class ScaledTable : public TablePaint, public ::testing::WithParamInterface<double> {};
+
+// Every place of the design lands at its design place times the scale, and the cards are drawn
+// afresh at the scaled size, not stretched.
+TEST_P(ScaledTable, EveryPlaceSitsAtItsDesignPlaceTimesTheScaleAndCardsAreDrawnAtThatSize) {
+    const double f = GetParam();
+    for (std::size_t i = 0; i < m_model.Player.size(); ++i)
+        m_model.Player[i] = Sprite{true, static_cast<std::int16_t>(i + 1), 0, 0};
+    for (Sprite& card : m_model.Main)
+        card = Sprite{true, 0, 0, 0};
+    m_model.Stack = Sprite{true, PictureEmptyPile, 0, 0};
+    m_model.Command1 = Button{true, true, "Keep"};
+    m_model.Command2 = Button{true, true, "Swap"};
+    for (Label& name : m_model.Label2)
+        name = Label{true, "Giovanni"};
+    m_table.Sync();
+    m_table.show();
+    m_table.resize(
+        QSize(qRound(TableScale::DesignSize.width() * f), qRound(TableScale::DesignSize.height() * f)));
+    ASSERT_DOUBLE_EQ(m_table.Scale().Factor(), f);
+
+    const auto expectScaled = [f](QRect actual, QRect design, const std::string& what) {
+        EXPECT_NEAR(actual.left(), design.left() * f, 1.0) << what;
+        EXPECT_NEAR(actual.top(), design.top() * f, 1.0) << what;
+        EXPECT_NEAR(actual.width(), design.width() * f, 1.0) << what;
+        EXPECT_NEAR(actual.height(), design.height() * f, 1.0) << what;
+    };
+    const auto cardAt = [](layout::Point at) {
+        return QRect(layout::Px(at.x), layout::Px(at.y), CardWidth, CardHeight);
+    };
+    for (int i = 0; i < static_cast<int>(m_model.Player.size()); ++i)
+        expectScaled(m_table.PlaceRect({PlaceKind::Card, i}),
+                     cardAt(layout::Player[static_cast<std::size_t>(i)]), "card " + std::to_string(i));
+    for (int i = 0; i < 3; ++i)
+        expectScaled(m_table.PlaceRect({PlaceKind::TableCard, i}),
+                     cardAt(layout::Main[static_cast<std::size_t>(i)]), "table card " + std::to_string(i));
+    expectScaled(m_table.PlaceRect({PlaceKind::DrawPile, 0}), cardAt(layout::Stack), "pile");
+    expectScaled(m_table.Command1()->geometry(),
+                 QRect(layout::Px(layout::Command1.x), layout::Px(layout::Command1.y), 82, 18), "Command1");
+    expectScaled(m_table.Command2()->geometry(),
+                 QRect(layout::Px(layout::Command2.x), layout::Px(layout::Command2.y), 82, 18), "Command2");
+    for (int s = 0; s < SeatCount; ++s) {
+        const QRect seat = m_table.PlaceRect({PlaceKind::Seat, s});
+        const auto at = layout::Label2[static_cast<std::size_t>(s)];
+        EXPECT_NEAR(seat.left(), layout::Px(at.x) * f, 1.0) << "seat " << s;
+        EXPECT_NEAR(seat.top(), layout::Px(at.y) * f, 1.0) << "seat " << s;
+    }
+    expectScaled(m_table.TableArea(), TableWidget::DesignTableArea(), "table area");
+
+    // A stretched picture stands in until resizing pauses; then the crisp one is drawn.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_cards.Scale() == f; }));
+    const QSize scaledCard(qRound(CardWidth * f), qRound(CardHeight * f));
+    EXPECT_EQ(m_cards.Picture(1).size(), scaledCard);
+    EXPECT_EQ(testing::Pixels(m_cards.Picture(1)),
+              CardDrawnAlone(CardPictureStore::LibraryIndex(1), ModeFaceUp, 1.0, f));
+    const QImage shot = Shot();
+    const QRect face(m_table.PlaceRect({PlaceKind::Card, 0}).topLeft(), scaledCard);
+    const QRect inside = face.adjusted(qRound(6 * f), qRound(6 * f), -qRound(6 * f), -qRound(6 * f));
+    EXPECT_EQ(shot.copy(inside).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              CardDrawnAlone(CardPictureStore::LibraryIndex(1), ModeFaceUp, 1.0, f)
+                  .copy(inside.translated(-face.topLeft())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledTable, ::testing::Values(1.5, 2.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return info.param == 1.5 ? std::string("OneAndAHalf") : std::string("Double");
+                         });
 
 TEST_F(TablePaint, CoinsAppearOnceTheModelShowsThem) {
     const QPoint coin(layout::Px(layout::Image1[0].x) + 12, layout::Px(layout::Image1[0].y) + 12);
@@ -114,8 +185,8 @@ TEST_P(TableOnAScreen, CardsAreRenderedAgainAtTheRatioOfTheScreenAndShownCrisp) 
     m_model.Main[0] = Sprite{true, 0, 0, 0};
     m_table.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_table));
-    const auto place = [](layout::Point at, const Sprite& sprite) {
-        return TableWidget::CardRect({at.x, at.y}, sprite).topLeft();
+    const auto place = [this](layout::Point at, const Sprite& sprite) {
+        return m_table.CardRect({at.x, at.y}, sprite).topLeft();
     };
     const QPoint face = place(layout::Player[0], m_model.Player[0]);
     const QPoint back = place(layout::Main[0], m_model.Main[0]);

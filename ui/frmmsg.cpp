@@ -10,6 +10,7 @@
 #include "ui/twips.h"
 #include "ui/uitext.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -238,6 +239,8 @@ void frmMsg::Load(const QString& text, const QString& title, int kind) {
     if (kind > 0) ApplyKind(kind, body);
     Label1->setText(title);
     Label2->setText(body);
+    setAccessibleName(title);
+    setAccessibleDescription(text);
 
     if (m_settings.AutoCloseNotify && !m_nameEntry) {
         cmdOK->hide();
@@ -312,6 +315,9 @@ void frmMsg::showEvent(QShowEvent* event) {
         cmdOK->setFocus(Qt::ActiveWindowFocusReason);
     else
         setFocus(Qt::ActiveWindowFocusReason);
+    // A screen reader reads out a notice as it reads out a message box.
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void frmMsg::Continue() {

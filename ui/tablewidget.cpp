@@ -8,6 +8,7 @@
 #include "core/phrases.h"
 #include "core/tablelayout.h"
 #include "core/tableview.h"
+#include "ui/tableaccessible.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -130,8 +131,9 @@ FeltImage RenderFelt(QSize size, qreal dpr) {
 
 TableWidget::TableWidget(TableModel& model, GameState& state, CardPictureStore& cards, QWidget* parent)
     : QWidget(parent), m_model(model), m_state(state), m_cards(cards), m_command1(new QPushButton(this)),
-      m_command2(new QPushButton(this)) {
+      m_command2(new QPushButton(this)), m_speech(new TableSpeech(*this)) {
     setObjectName("frmMainTable");
+    InstallTableAccessibility();
     // The felt is painted on another thread while the window is still being built.
     m_feltJob = std::make_unique<SharedJobs>(
         1, [this, size = sizeHint(), dpr = devicePixelRatioF()](int) { m_feltMade = RenderFelt(size, dpr); });
@@ -205,6 +207,7 @@ void TableWidget::Sync() {
         if (!order.empty()) FocusOn(order.front());
     }
     update();
+    m_speech->Sync();
 }
 
 void TableWidget::PlaceButtons() {

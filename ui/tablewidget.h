@@ -22,6 +22,7 @@ namespace trinka {
 
 class CardPictureStore;
 class SharedJobs;
+class TableSpeech;
 
 /// The unchanging part of the table's felt, painted once: `image` covers `area` of a widget of
 /// `widgetSize`.
@@ -147,6 +148,7 @@ class TableWidget : public QWidget {
     FeltImage m_felt;
     FeltImage m_feltMade;                  // by the job below, taken over on the first paint
     std::unique_ptr<SharedJobs> m_feltJob; // after m_feltMade: gone first, so its job never outlives it
+    TableSpeech* m_speech;                 // a child: what screen readers hear of the table
 };
 
 } // namespace trinka

@@ -3,6 +3,7 @@
 #include "art/artwork.h"
 #include "art/carddeck.h"
 #include "core/card.h"
+#include "core/movenarrator.h"
 #include "core/pace.h"
 #include "core/roundloop.h"
 #include "core/settingsfile.h"
@@ -39,6 +40,7 @@ frmMain::frmMain(std::optional<std::uint64_t> seed)
     });
     connect(m_view, &TableWidget::Rescaled, this,
             [this](QRect area, qreal factor) { m_host.SetTable(area, factor); });
+    BuildMovesPanel();
     BuildMenus();
     Form_Load();
 }

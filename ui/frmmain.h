@@ -19,6 +19,8 @@ namespace trinka {
 
 class TableWidget;
 class frmDeck;
+class MoveNarrator;
+class MovesPanel;
 
 /// The main window: brings every part of the game up in its fixed order and carries the menu
 /// bar and the table; its WindowHost is what the game procedures talk to.
@@ -44,10 +46,13 @@ class frmMain : public QMainWindow {
     void RestoreWindow();
     void KeepWindowPreferences();
     void ShowHandValue();
+    void BuildMovesPanel();
+    void ApplyMovesLanguage(int language);
 
     void menuFullScreen_Click(bool on);
     void menuShowHandValue_Click(bool on);
     void menuSound_Click(bool on);
+    void menuMoves_Click(bool on);
 
     void menuStart_Click();
     void menuEnd_Click();
@@ -59,6 +64,8 @@ class frmMain : public QMainWindow {
     void menuAboutTrinka_Click();
 
     std::optional<std::uint64_t> m_seed;
+    // Before the session, which holds it as its observer: it goes only after the session has.
+    std::unique_ptr<MoveNarrator> m_narrator;
     WindowHost m_host;
     GameSession m_session{m_host};
     // Short names for the session's parts, which the window reads and writes throughout.
@@ -73,6 +80,7 @@ class frmMain : public QMainWindow {
 
     TableWidget* m_view = nullptr;
     std::unique_ptr<frmDeck> m_deck;
+    MovesPanel* m_moves = nullptr;
 
     QMenu* m_menuGame = nullptr;
     QMenu* m_menuCustomize = nullptr;
@@ -88,6 +96,7 @@ class frmMain : public QMainWindow {
     QAction* m_menuFullScreen = nullptr;
     QAction* m_menuShowHandValue = nullptr;
     QAction* m_menuSound = nullptr;
+    QAction* m_menuMoves = nullptr;
     QAction* m_menuGameHelp = nullptr;
     QAction* m_menuAboutTrinka = nullptr;
     std::array<QAction*, 8> m_mnuLang{};

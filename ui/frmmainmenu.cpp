@@ -74,6 +74,7 @@ void frmMain::BuildMenus() {
     m_menuShowHandValue =
         toggle("menuShowHandValue", &frmMain::menuShowHandValue_Click, m_prefs.showHandValue);
     m_menuSound = toggle("menuSound", &frmMain::menuSound_Click, m_prefs.sound);
+    m_menuMoves = toggle("menuMoves", &frmMain::menuMoves_Click, m_prefs.movesPanel);
 
     m_menuHelp = menuBar()->addMenu(QString());
     m_menuHelp->setObjectName("menuHelp");
@@ -120,6 +121,7 @@ void frmMain::ApplyLanguage() {
     m_menuFullScreen->setText(phrase(Phrase::MenuFullScreen));
     m_menuShowHandValue->setText(phrase(Phrase::MenuShowHandValue));
     m_menuSound->setText(phrase(Phrase::MenuSound));
+    ApplyMovesLanguage(language);
     m_view->SetLanguage(language);
     m_model.Command1.caption = GetText(TextId::Keep, language);
     m_model.Command2.caption = GetText(TextId::Swap, language);

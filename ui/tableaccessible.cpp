@@ -99,7 +99,8 @@ class ChildAccessible final : public QAccessibleInterface, public QAccessibleAct
         if (place->kind == PlaceKind::Seat) return s;
         const Button& button = place->index == 0 ? m_table->Model().Command1 : m_table->Model().Command2;
         s.disabled = place->kind == PlaceKind::Button && !button.enabled;
-        s.focusable = !s.invisible && !s.disabled;
+        const bool inRing = place->kind != PlaceKind::Card || place->index < 3; // the human's own cards
+        s.focusable = inRing && !s.invisible && !s.disabled;
         s.focused = m_table->hasFocus() && m_table->FocusedPlace() == place;
         return s;
     }

@@ -7,12 +7,14 @@
 #include "art/carddeck.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -29,6 +31,26 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace trinka::testing {
+
+/// Each test runs the game in a fresh, empty working folder, as a first run would.
+class InFreshFolder : public ::testing::Test {
+  protected:
+    QTemporaryDir dir;
+    QString previous = QDir::currentPath();
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QDir::setCurrent(dir.path());
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    /// The settings file the game then finds: the defaults, changed by `change`.
+    static void WriteSettings(const std::function<void(GameSettings&)>& change) {
+        GameSettings settings = Defaults();
+        change(settings);
+        ASSERT_TRUE(SaveSettings(settings));
+    }
+};
 
 /// A picture's pixels in one format, so that two pictures compare pixel for pixel.
 inline QImage Pixels(const QPixmap& pixmap) {

@@ -46,23 +46,8 @@ frmMsg* OpenNotice(const frmMain& window) {
     return msg && msg->isVisible() ? msg : nullptr;
 }
 
-/// Each test runs the game in a fresh, empty working folder, as a first run would.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public InFreshFolder {
   protected:
-    QTemporaryDir dir;
-    QString previous = QDir::currentPath();
-
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        QDir::setCurrent(dir.path());
-    }
-    void TearDown() override { QDir::setCurrent(previous); }
-
-    static void WriteSettings(const std::function<void(GameSettings&)>& change) {
-        GameSettings settings = Defaults();
-        change(settings);
-        ASSERT_TRUE(SaveSettings(settings));
-    }
     static std::string DataLine() {
         std::ifstream in(SettingsFileName, std::ios::binary);
         std::string line;

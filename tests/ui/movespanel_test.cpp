@@ -20,26 +20,23 @@ namespace {
 using namespace trinka::testing;
 
 /// A fresh working folder and a per-user store of the test's own.
-class MovesPanelTest : public ::testing::Test {
+class MovesPanelTest : public InFreshFolder {
   protected:
-    QTemporaryDir dir;
     QTemporaryDir config;
-    QString previous = QDir::currentPath();
 
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid() && config.isValid());
-        QDir::setCurrent(dir.path());
+        InFreshFolder::SetUp();
+        ASSERT_TRUE(config.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
-        GameSettings settings = Defaults();
-        settings.PlayerCount = 3;
-        settings.GameSpeed = 0;
-        settings.AutoCloseNotify = true;
-        settings.NotifyDelayMs = 50;
-        settings.PlayerNames[0] = "Tester";
-        ASSERT_TRUE(SaveSettings(settings));
+        WriteSettings([](GameSettings& s) {
+            s.PlayerCount = 3;
+            s.GameSpeed = 0;
+            s.AutoCloseNotify = true;
+            s.NotifyDelayMs = 50;
+            s.PlayerNames[0] = "Tester";
+        });
     }
-    void TearDown() override { QDir::setCurrent(previous); }
 
     static MovesPanel* Panel(const frmMain& window) { return window.findChild<MovesPanel*>("movesPanel"); }
     static QAction* MenuMoves(const frmMain& window) { return window.findChild<QAction*>("menuMoves"); }

@@ -98,6 +98,8 @@ Walked WalkTable(TableWidget& table, const Speech& say, std::optional<int> coins
     for (int i = 0; i < 3 * SeatCount; ++i) {
         const Sprite& card = m.Player[static_cast<std::size_t>(i)];
         check(i, QAccessible::Button, CardPlace(card, say), card.visible);
+        EXPECT_EQ(root->child(i)->state().focusable, i < 3 && card.visible)
+            << "the ring knows the human's cards only";
         walked.faces += card.visible && card.picture >= 1 && card.picture <= DeckSize;
         walked.faceDown += card.visible && card.picture == PictureBack;
     }
@@ -123,22 +125,17 @@ Walked WalkTable(TableWidget& table, const Speech& say, std::optional<int> coins
     return walked;
 }
 
-class TableAccessTest : public ::testing::Test {
+class TableAccessTest : public InFreshFolder {
   protected:
-    QTemporaryDir dir;
-    QString previous = QDir::currentPath();
-
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        QDir::setCurrent(dir.path());
-        GameSettings settings = Defaults();
-        settings.PlayerCount = 4;
-        settings.GameSpeed = 0;
-        settings.NotifyRoundStart = true;
-        settings.PlayerNames[0] = "Tester";
-        ASSERT_TRUE(SaveSettings(settings));
+        InFreshFolder::SetUp();
+        WriteSettings([](GameSettings& s) {
+            s.PlayerCount = 4;
+            s.GameSpeed = 0;
+            s.NotifyRoundStart = true;
+            s.PlayerNames[0] = "Tester";
+        });
     }
-    void TearDown() override { QDir::setCurrent(previous); }
 };
 
 // In the human's first turn a screen reader finds every place named as the table shows it, in

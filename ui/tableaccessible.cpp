@@ -102,6 +102,9 @@ class ChildAccessible final : public QAccessibleInterface, public QAccessibleAct
         const bool inRing = place->kind != PlaceKind::Card || place->index < 3; // the human's own cards
         s.focusable = inRing && !s.invisible && !s.disabled;
         s.focused = m_table->hasFocus() && m_table->FocusedPlace() == place;
+        // The human's card chosen to give away, as the shadow under it shows.
+        s.selected = place->kind == PlaceKind::Card && place->index < 3 &&
+                     m_table->Model().Shadow[static_cast<std::size_t>(place->index)];
         return s;
     }
 

@@ -302,6 +302,15 @@ TEST_F(PreparedTable, NamesForEveryStateOfAPlace) {
     }
 }
 
+TEST_F(PreparedTable, TheCardChosenToGiveAwayIsSelected) {
+    for (int chosen = 0; chosen < 3; ++chosen) {
+        m_model = TableModel();
+        m_model.Shadow[static_cast<std::size_t>(chosen)] = true;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Child(i)->state().selected, i == chosen) << chosen << " chosen, card " << i;
+    }
+}
+
 // A press on a place does what a click there does; a disabled button and a seat do nothing.
 TEST_F(PreparedTable, PressingAPlaceClicksIt) {
     struct Case {

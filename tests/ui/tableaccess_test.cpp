@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace trinka {
 namespace {
@@ -192,6 +195,42 @@ TEST_F(TableAccessTest, EveryPlaceSeatAndButtonIsNamedInTheHumansTurn) {
     EXPECT_TRUE(heard.Contains(QAccessible::NameChanged, tablechild::Status)) << "status changes are heard";
     const Walked after = WalkTable(table, GermanSpeech, std::nullopt);
     EXPECT_EQ(after.faces + after.faceDown, 0) << "the ended game leaves empty places only";
+}
+
+// Closing the window inside the human's turn: the cleared table still answers until the window
+// goes, and then takes its children with it.
+TEST_F(TableAccessTest, ClosingInTheHumansTurnLeavesNoChildBehind) {
+    HeardEvents heard;
+    auto window = std::make_unique<frmMain>(7);
+    window->show();
+    TableWidget& table = *window->findChild<TableWidget*>();
+    std::vector<QAccessible::Id> ids;
+    Repeating answer(AnswerMessageBox([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }));
+    Repeating player([&] {
+        if (!ids.empty()) return;
+        if (auto* msg = window->findChild<frmMsg*>(); msg && msg->isVisible()) {
+            QTest::keyClick(msg, Qt::Key_Return);
+            return;
+        }
+        if (!table.Model().Command1.visible) return;
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&table);
+        for (int i = 0; i < root->childCount(); ++i)
+            ids.push_back(QAccessible::uniqueId(root->child(i)));
+        RequestClose(*window);
+    });
+    answer.start();
+    player.start();
+    window->findChild<QAction*>("menuStart")->trigger();
+    player.stop();
+    answer.stop();
+
+    ASSERT_EQ(ids.size(), static_cast<std::size_t>(tablechild::Count));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 2000)) << "the window closes";
+    const Walked after = WalkTable(table, EnglishSpeech, std::nullopt);
+    EXPECT_EQ(after.faces + after.faceDown, 0);
+    window.reset();
+    for (QAccessible::Id id : ids)
+        EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
 }
 
 /// A table with a model of our own, for the names a game reaches only by chance.

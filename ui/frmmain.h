@@ -3,6 +3,7 @@
 #include "art/cardpictures.h"
 #include "core/gamesession.h"
 #include "ui/helpopener.h"
+#include "ui/qttranslations.h"
 #include "ui/viewpreferences.h"
 #include "ui/windowhost.h"
 
@@ -68,6 +69,7 @@ class frmMain : public QMainWindow {
     GameContext& m_ctx = m_session.Context();
     CardPictureStore m_cards;
     HelpOpener m_help;
+    QtTranslations m_qtTexts;
     QString m_startDir;
     ViewPreferences m_prefs = ViewPreferences::Load();
 

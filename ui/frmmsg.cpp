@@ -89,13 +89,7 @@ class NameValidator : public QValidator {
             else if (i < pos)
                 --cursor;
         }
-        if (kept.size() > MaxNameLength) {
-            // What does not fit is what was just typed or pasted, and that ends at the cursor.
-            const qsizetype excess = kept.size() - MaxNameLength;
-            const qsizetype from = std::max<qsizetype>(0, cursor - excess);
-            kept.remove(from, excess);
-            cursor = static_cast<int>(from);
-        }
+        CutAtCursor(kept, cursor, MaxNameLength);
         input = kept;
         pos = cursor;
         return Acceptable;

@@ -22,6 +22,7 @@
 #include <functional>
 #include <ostream>
 #include <utility>
+#include <vector>
 
 // Lets GoogleTest show a QString as text in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -47,6 +48,17 @@ inline QImage CardDrawnAlone(int card, int mode, qreal dpr, qreal scale = 1.0) {
     cdtDraw(painter, 0, 0, card, mode, Qt::transparent);
     painter.end();
     return image;
+}
+
+/// Names pasted into a name box and what the box keeps: refused characters go first, then the
+/// name is cut to its greatest length. Every box that takes a player's name keeps the same.
+inline const std::vector<std::pair<QString, QString>>& PastedNames() {
+    static const std::vector<std::pair<QString, QString>> cases = {
+        {"Li Wei, \u674e\nx", "LiWeix"},
+        {"abcdefghij klmnopqrstuvwxyz", "abcdefghijklmnopqrst"},
+        {"a.b.c.d.e.f.g.h.i.j.k.l.m.n.o.p.q.r.s.t.u.v", "abcdefghijklmnopqrst"},
+    };
+    return cases;
 }
 
 /// A window's part by its object name; a missing part fails the test that asked for it.

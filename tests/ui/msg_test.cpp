@@ -188,11 +188,7 @@ TEST_F(MsgTest, NameEntryStoresWhatTheFieldLetsThrough) {
 }
 
 TEST_F(MsgTest, PastedNameIsFilteredBeforeItIsCut) {
-    const std::pair<QString, QString> cases[] = {
-        {"Li Wei, \u674e\nx", "LiWeix"},
-        {"abcdefghij klmnopqrstuvwxyz", "abcdefghijklmnopqrst"},
-    };
-    for (const auto& [pasted, stored] : cases) {
+    for (const auto& [pasted, stored] : PastedNames()) {
         SCOPED_TRACE(pasted.toStdString());
         QGuiApplication::clipboard()->setText(pasted);
         ShowAndRun(MsgNameEntry, [&] {

@@ -20,7 +20,8 @@ bool QtTranslations::Use(int language) {
     if (code.isEmpty() || code == "en") return false;
     // A fresh translator: one that failed to load keeps nothing of the language before.
     m_translator = std::make_unique<QTranslator>();
-    if (!m_translator->load("qtbase_" + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
+    if (!m_translator->load("qtbase_" + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
     m_installed = QCoreApplication::installTranslator(m_translator.get());
     return m_installed;
 }

@@ -118,6 +118,8 @@ class TableWidget : public QWidget {
     std::vector<TablePlace> FocusOrder() const;
     void MoveFocus(int step);
     void MoveFocusRow(int rows);
+    void MoveFocusInRow(int direction);
+    bool ShowRing();
     void FocusOn(TablePlace place);
 
     TableModel& m_model;

@@ -5,6 +5,7 @@
 
 #include "../core/fixtures.h"
 #include "art/carddeck.h"
+#include "ui/tableplace.h"
 
 #include <QApplication>
 #include <QImage>
@@ -28,6 +29,14 @@
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
+
+namespace trinka {
+/// Names a table place in failure messages.
+inline void PrintTo(const TablePlace& place, std::ostream* out) {
+    static const char* const kinds[] = {"Card", "TableCard", "DrawPile", "Button", "Seat"};
+    *out << kinds[static_cast<int>(place.kind)] << ' ' << place.index;
+}
+} // namespace trinka
 
 namespace trinka::testing {
 

@@ -32,6 +32,7 @@ frmMain::frmMain(std::optional<std::uint64_t> seed)
     m_host.SetSoundOn(m_prefs.sound);
     m_view = new TableWidget(m_model, m_state, m_cards, this);
     setCentralWidget(m_view);
+    m_view->setFocus(); // the keys play on the table
     connect(&m_host, &WindowHost::TableChanged, this, [this] {
         SyncMenus();
         ShowHandValue();

@@ -464,11 +464,6 @@ bool TableWidget::focusNextPrevChild(bool next) {
     return true;
 }
 
-void TableWidget::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    update();
-}
-
 bool TableWidget::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         ShowSeatToolTip(static_cast<QHelpEvent*>(event)->pos());
@@ -724,8 +719,9 @@ void TableWidget::PaintLabels(QPainter& p) const {
                  QColor(255, 255, 255));
 }
 
+// Drawn whenever the keys are in use, not only while the window is active: without a window
+// manager the table takes keys without Qt ever calling its window active.
 void TableWidget::PaintFocusRing(QPainter& p) const {
-    if (!hasFocus()) return;
     const std::optional<TablePlace> place = FocusedPlace();
     if (!place) return;
     const qreal f = m_scale.Factor();

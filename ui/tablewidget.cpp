@@ -466,15 +466,20 @@ bool TableWidget::focusNextPrevChild(bool next) {
 
 bool TableWidget::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        ShowSeatToolTip(static_cast<QHelpEvent*>(event)->pos());
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QRect area;
+        const QString tip = ToolTipAt(help->pos(), &area);
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this, area);
         return true;
     }
     return QWidget::event(event);
 }
 
-// A name cut short on the table shows in full in a tooltip; the status line lists the keys.
-void TableWidget::ShowSeatToolTip(QPoint pos) {
-    const QPoint globalPos = mapToGlobal(pos);
+// A name cut short on the table shows in full; the status line lists the keys.
+QString TableWidget::ToolTipAt(QPoint pos, QRect* area) const {
     const QPointF design = m_scale.Unmap(pos);
     const QFontMetrics metrics(LabelFont(9, true));
     for (std::size_t s = 0; s < SeatCount; ++s) {
@@ -482,18 +487,14 @@ void TableWidget::ShowSeatToolTip(QPoint pos) {
         const QRect r = SeatLabelRect(s);
         if (!name.visible || !QRectF(r).contains(design)) continue;
         const QString full = QString::fromStdString(name.caption);
-        if (ElidedName(metrics, name.caption, r.width()) != full) {
-            QToolTip::showText(globalPos, full, this, m_scale.Map(r));
-            return;
-        }
+        if (ElidedName(metrics, name.caption, r.width()) == full) return {};
+        if (area) *area = m_scale.Map(r);
+        return full;
     }
     const QRect status(ToPx(layout::Label1), QSize(layout::Px(layout::Label1Width), 16));
-    if (QRectF(status).contains(design)) {
-        QToolTip::showText(globalPos, QString::fromUtf8(PhraseText(Phrase::KeysHint, m_language)), this,
-                           m_scale.Map(status));
-        return;
-    }
-    QToolTip::hideText();
+    if (!QRectF(status).contains(design)) return {};
+    if (area) *area = m_scale.Map(status);
+    return QString::fromUtf8(PhraseText(Phrase::KeysHint, m_language));
 }
 
 void TableWidget::resizeEvent(QResizeEvent* event) {

@@ -72,6 +72,9 @@ class TableWidget : public QWidget {
     /// The place the keyboard's focus ring is on, if the ring shows.
     std::optional<TablePlace> FocusedPlace() const;
 
+    /// The tooltip at `pos`, empty for none; `area` gets the part of the table it belongs to.
+    QString ToolTipAt(QPoint pos, QRect* area = nullptr) const;
+
     /// The card place a click at `pos` hits, as the click handlers name it.
     enum class Hit { None, Player, Main, Stack };
     std::pair<Hit, int> HitTest(QPoint pos) const;
@@ -112,7 +115,6 @@ class TableWidget : public QWidget {
     void PaintFocusRing(QPainter& p) const;
     void RenderArtwork(qreal dpr);
     void DrawPicture(QPainter& p, QPoint designTopLeft, const QPixmap& picture, QSize designSize) const;
-    void ShowSeatToolTip(QPoint pos);
 
     std::vector<TablePlace> FocusOrder() const;
     void MoveFocus(int step);

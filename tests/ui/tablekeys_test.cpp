@@ -19,7 +19,8 @@ class TableKeys : public ::testing::Test {
     void SetUp() override {
         m_cards.Render(1.0);
         for (int k = 0; k < 3; ++k) {
-            m_model.Player[static_cast<std::size_t>(k)] = Sprite{true, static_cast<std::int16_t>(k + 1), 0, 0};
+            m_model.Player[static_cast<std::size_t>(k)] =
+                Sprite{true, static_cast<std::int16_t>(k + 1), 0, 0};
             m_model.Main[static_cast<std::size_t>(k)] = Sprite{true, static_cast<std::int16_t>(k + 20), 0, 0};
         }
         m_model.Stack = Sprite{true, PictureBack, 0, 0};
@@ -45,13 +46,17 @@ struct KeyCase {
 TEST_F(TableKeys, TheRingMovesByRowsColumnsAndTab) {
     const KeyCase cases[] = {
         {"first key shows the ring on the first card", {Qt::Key_Right}, TablePlace{PlaceKind::Card, 0}},
-        {"right stays in the row", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right},
+        {"right stays in the row",
+         {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right},
          TablePlace{PlaceKind::Card, 2}},
-        {"up goes to the nearest table card, the left one of two as near", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Up},
+        {"up goes to the nearest table card, the left one of two as near",
+         {Qt::Key_Right, Qt::Key_Right, Qt::Key_Up},
          TablePlace{PlaceKind::TableCard, 0}},
-        {"left in the top row reaches the pile", {Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left},
+        {"left in the top row reaches the pile",
+         {Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left},
          TablePlace{PlaceKind::DrawPile, 0}},
-        {"down skips the button that is not available", {Qt::Key_Down, Qt::Key_Down},
+        {"down skips the button that is not available",
+         {Qt::Key_Down, Qt::Key_Down},
          TablePlace{PlaceKind::Button, 1}},
         {"tab walks cards, buttons, pile, table",
          {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab},

@@ -50,6 +50,7 @@ class TableWidget : public QWidget {
     int Language() const { return m_language; }
     /// The human's hand value beside their name, or nothing.
     void SetHandValue(std::optional<int> tenths);
+    std::optional<int> HandValueShown() const { return m_handValue; }
 
     /// How the design maps onto the widget now.
     const TableScale& Scale() const { return m_scale; }

@@ -23,6 +23,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 
 namespace trinka {
 namespace {
@@ -285,6 +286,42 @@ TEST_F(MainWindowTest, TheWindowScalesItsTableAndComesBackAsItWasLeft) {
     again.show();
     EXPECT_EQ(again.size(), scaled);
     EXPECT_DOUBLE_EQ(TableOf(again)->Scale().Factor(), 1.5);
+}
+
+// The View menu's choices show at once and come back with the next window.
+TEST_F(MainWindowTest, ViewChoicesTakeEffectAndAreRemembered) {
+    WriteSettings([](GameSettings& s) {
+        s.PlayerNames[0] = "Tester";
+        s.GameSpeed = 0;
+        s.NotifyRoundStart = false;
+    });
+    {
+        frmMain window(7);
+        window.show();
+        EXPECT_FALSE(MenuAction(window, "menuShowHandValue")->isChecked()) << "off by default";
+        MenuAction(window, "menuShowHandValue")->trigger();
+        MenuAction(window, "menuSound")->trigger();
+        std::optional<int> shown, expected;
+        Repeating player([&] {
+            const TableModel& m = ModelOf(window);
+            if (!TableOf(window)->Command2()->isVisible() || OpenNotice(window)) return;
+            shown = TableOf(window)->HandValueShown();
+            expected =
+                HandValueOf(static_cast<Card>(m.Player[0].picture), static_cast<Card>(m.Player[1].picture),
+                            static_cast<Card>(m.Player[2].picture), true);
+            MenuAction(window, "menuEnd")->trigger();
+        });
+        player.start();
+        MenuAction(window, "menuStart")->trigger();
+        player.stop();
+        ASSERT_TRUE(expected.has_value());
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(TableOf(window)->HandValueShown(), std::nullopt) << "no hand, no value";
+        EXPECT_TRUE(window.close());
+    }
+    frmMain again;
+    EXPECT_TRUE(MenuAction(again, "menuShowHandValue")->isChecked());
+    EXPECT_FALSE(MenuAction(again, "menuSound")->isChecked());
 }
 
 // Qt's own buttons follow the game's language, and come back to English with it.

@@ -43,6 +43,7 @@ class frmMain : public QMainWindow {
     void ApplyLanguage();
     void SyncMenus();
     void RestoreWindow();
+    qreal ExpectedTableScale() const;
     void KeepWindowPreferences();
     void ShowHandValue();
 

@@ -286,6 +286,12 @@ TEST_F(MainWindowTest, TheWindowScalesItsTableAndComesBackAsItWasLeft) {
     again.show();
     EXPECT_EQ(again.size(), scaled);
     EXPECT_DOUBLE_EQ(TableOf(again)->Scale().Factor(), 1.5);
+    // The cards were drawn for that size at start-up: the first paint, before any pause, is the
+    // crisp one already.
+    const QRect place = TableOf(again)->PlaceRect({PlaceKind::Card, 0});
+    const QImage first = TableOf(again)->grab(place).toImage();
+    QTest::qWait(200);
+    EXPECT_EQ(first, TableOf(again)->grab(place).toImage());
 }
 
 // The View menu's choices show at once and come back with the next window.

@@ -44,6 +44,11 @@ install(CODE "
        DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
 ")
 
+# Software centres list the game by this file; its release is the project's version.
+set(TRINKA_METAINFO_OUT ${CMAKE_BINARY_DIR}/install/${TRINKA_APP_ID}.metainfo.xml)
+configure_file(${PROJECT_SOURCE_DIR}/resources/${TRINKA_APP_ID}.metainfo.xml.in ${TRINKA_METAINFO_OUT} @ONLY)
+install(FILES ${TRINKA_METAINFO_OUT} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
 # The icons carry the desktop's name for the game, so no other program's icon can shadow them.
 set(TRINKA_ICON_DIR ${PROJECT_SOURCE_DIR}/resources/icons)
 install(FILES ${TRINKA_ICON_DIR}/trinka.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps

@@ -58,6 +58,8 @@ foreach(size 16 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${TRINKA_APP_ID}.png)
 endforeach()
 
+trinka_man_page(trinka 6)
+
 if(BUILD_TESTING OR NOT DEFINED BUILD_TESTING)
   add_test(NAME install_and_launch
            COMMAND sh ${PROJECT_SOURCE_DIR}/tests/install/install_test.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev googletest
   fonts-dejavu-core clang-format
   libxcb1-dev xvfb x11-utils xdotool
+  dpkg-dev appstream desktop-file-utils man-db
 )
 
 missing=()

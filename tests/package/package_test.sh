@@ -68,6 +68,7 @@ check "maintainer with an address" grep -q '<.*@.*>' <<<"$(field Maintainer)"
 description=$(field Description)
 check "short description" test -n "$(head -n 1 <<<"$description")"
 check "long description" test "$(wc -l <<<"$description")" -ge 3
+check "description lines fit 80 columns" test -z "$(awk 'length > 79' <<<"$description")"
 # Only dpkg-shlibdeps, reading the game, its sound module and the simulator, names these.
 depends=$(field Depends)
 for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6multimedia6; do

@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core clang-format
   libxcb1-dev xvfb x11-utils xdotool
   qt6-translations-l10n
+  dpkg-dev appstream desktop-file-utils man-db
 )
 
 missing=()

@@ -28,7 +28,8 @@ double Median(std::vector<double> values) {
 void DealFourPlayers(TableModel& model) {
     for (const int seat : {0, 1, 3, 5})
         for (int k = 0; k < 3; ++k)
-            model.Player[HandSlot(seat, k)] = Sprite{true, static_cast<std::int16_t>(seat == 0 ? 10 + k : 0), 0, 0};
+            model.Player[HandSlot(seat, k)] =
+                Sprite{true, static_cast<std::int16_t>(seat == 0 ? 10 + k : 0), 0, 0};
     for (int k = 0; k < 3; ++k)
         model.Main[static_cast<std::size_t>(k)] = Sprite{true, static_cast<std::int16_t>(30 + k), 0, 0};
     model.Stack = Sprite{true, PictureBack, 0, 0};
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
     for (int run = 0; run < runs; ++run)
         std::printf("run %2d: crisp %6.1f ms after the resize; drawing %5.1f ms\n", run + 1,
                     sinceResize[static_cast<std::size_t>(run)], drawing[static_cast<std::size_t>(run)]);
-    std::printf("median of %d: crisp %.1f ms after the resize (the pause before drawing included), drawing %.1f ms\n",
-                runs, Median(sinceResize), Median(drawing));
+    std::printf(
+        "median of %d: crisp %.1f ms after the resize (the pause before drawing included), drawing %.1f ms\n",
+        runs, Median(sinceResize), Median(drawing));
     return 0;
 }

@@ -27,8 +27,11 @@ configure_file(${PROJECT_SOURCE_DIR}/resources/trinka-launcher ${TRINKA_LAUNCHER
 install(PROGRAMS ${TRINKA_LAUNCHER_OUT} DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The menu entry names the launcher by its full path, known only once the prefix is chosen.
-set(TRINKA_DESKTOP_OUT ${CMAKE_BINARY_DIR}/install/trinka.desktop)
+set(TRINKA_DESKTOP_FILE ${TRINKA_APP_ID}.desktop)
+# Each destination gets its own copy, since a package and a plain install may run side by side.
 install(CODE "
+  string(MD5 TRINKA_DESKTOP_DEST \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+  set(TRINKA_DESKTOP_OUT \"${CMAKE_BINARY_DIR}/install/\${TRINKA_DESKTOP_DEST}/${TRINKA_DESKTOP_FILE}\")
   set(TRINKA_DESKTOP_EXEC \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/trinka\")
   if(IS_ABSOLUTE \"${CMAKE_INSTALL_BINDIR}\")
     set(TRINKA_DESKTOP_EXEC \"${CMAKE_INSTALL_BINDIR}/trinka\")
@@ -36,17 +39,26 @@ install(CODE "
   if(TRINKA_DESKTOP_EXEC MATCHES \"[ \\t]\")
     set(TRINKA_DESKTOP_EXEC \"\\\"\${TRINKA_DESKTOP_EXEC}\\\"\")
   endif()
-  configure_file(\"${PROJECT_SOURCE_DIR}/resources/trinka.desktop\" \"${TRINKA_DESKTOP_OUT}\" @ONLY)
-  file(INSTALL \"${TRINKA_DESKTOP_OUT}\"
+  configure_file(\"${PROJECT_SOURCE_DIR}/resources/${TRINKA_DESKTOP_FILE}\" \"\${TRINKA_DESKTOP_OUT}\" @ONLY)
+  file(INSTALL \"\${TRINKA_DESKTOP_OUT}\"
        DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
 ")
 
+# Software centres list the game by this file; its release is the project's version.
+set(TRINKA_METAINFO_OUT ${CMAKE_BINARY_DIR}/install/${TRINKA_APP_ID}.metainfo.xml)
+configure_file(${PROJECT_SOURCE_DIR}/resources/${TRINKA_APP_ID}.metainfo.xml.in ${TRINKA_METAINFO_OUT} @ONLY)
+install(FILES ${TRINKA_METAINFO_OUT} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The icons carry the desktop's name for the game, so no other program's icon can shadow them.
 set(TRINKA_ICON_DIR ${PROJECT_SOURCE_DIR}/resources/icons)
-install(FILES ${TRINKA_ICON_DIR}/trinka.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${TRINKA_ICON_DIR}/trinka.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${TRINKA_APP_ID}.svg)
 foreach(size 16 32 48 64 128 256)
   install(FILES ${TRINKA_ICON_DIR}/trinka-${size}.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME trinka.png)
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${TRINKA_APP_ID}.png)
 endforeach()
+
+trinka_man_page(trinka 6)
 
 if(BUILD_TESTING OR NOT DEFINED BUILD_TESTING)
   add_test(NAME install_and_launch

@@ -33,8 +33,9 @@ constexpr std::array<std::size_t, 6> ColumnOf = {0, 1, 0, 2, 0, 3};
 } // namespace
 
 std::string_view PhraseText(Phrase phrase, int language) {
-    const std::size_t column =
-        language >= 0 && language < static_cast<int>(ColumnOf.size()) ? ColumnOf[static_cast<std::size_t>(language)] : 0;
+    const std::size_t column = language >= 0 && language < static_cast<int>(ColumnOf.size())
+                                   ? ColumnOf[static_cast<std::size_t>(language)]
+                                   : 0;
     return Table[static_cast<std::size_t>(phrase)][column];
 }
 

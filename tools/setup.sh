@@ -10,6 +10,8 @@ packages=(
   libgtest-dev googletest
   fonts-dejavu-core clang-format
   libxcb1-dev xvfb x11-utils xdotool
+  qt6-translations-l10n
+  dpkg-dev appstream desktop-file-utils man-db
 )
 
 missing=()

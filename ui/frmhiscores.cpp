@@ -7,6 +7,8 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 namespace trinka {
 namespace {
@@ -21,6 +23,7 @@ constexpr int FirstRowTop = 480;
 constexpr int RowStep = 240;
 constexpr int LabelHeight = 255;
 constexpr qreal LabelPoints = 8.25;
+constexpr int HeadingMargin = 8; // logical pixels kept free above a wrapped heading
 
 struct Column {
     const char* name;
@@ -88,20 +91,29 @@ frmHiScores::frmHiScores(const GameSettings& settings, QWidget* parent) : QDialo
     setPalette(palette);
     setAutoFillBackground(true);
 
+    // A heading too long for its column wraps upwards, its last line level with the other headings.
+    // Where its lines do not fit above the first row with a margin to spare, everything else moves
+    // down and the window grows by as much, so that no heading touches the top edge.
+    int push = 0;
+    std::vector<QLabel*> wrapped;
     for (std::size_t c = 0; c < Headings.size(); ++c) {
         const Column& column = Headings[c];
         const QString caption = UiText(static_cast<std::int16_t>(TextId::HeadingName + c), settings.Language);
         QLabel* heading = addLabel(column.name, caption, column, HeadingTop, true, HeadingColour);
         const QFontMetrics metrics = heading->fontMetrics();
         if (metrics.horizontalAdvance(caption) + 2 <= Px(column.width)) continue;
-        // Too long for its column: wrap upwards into the top margin, so the rows keep their place.
         int widestWord = 0;
         for (const QString& word : caption.split(' ', Qt::SkipEmptyParts))
             widestWord = std::max(widestWord, metrics.horizontalAdvance(word) + 2);
         heading->setWordWrap(true);
         heading->setAlignment(column.alignment | Qt::AlignBottom);
-        heading->setGeometry(FitText(QRect(Px(column.left), 0, Px(column.width), Px(FirstRowTop)),
-                                     column.alignment, widestWord, width()));
+        heading->setGeometry(
+            FitText(QRect(Px(column.left), HeadingMargin, Px(column.width), Px(FirstRowTop) - HeadingMargin),
+                    column.alignment, widestWord, width()));
+        const int lines =
+            metrics.boundingRect(QRect(0, 0, heading->width(), 1000), Qt::TextWordWrap, caption).height();
+        push = std::max(push, HeadingMargin + lines - Px(FirstRowTop));
+        wrapped.push_back(heading);
     }
 
     for (int row = 0; row < HighScoreRows; ++row) {
@@ -125,6 +137,15 @@ frmHiScores::frmHiScores(const GameSettings& settings, QWidget* parent) : QDialo
     close->setFont(SansFont(LabelPoints, false));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (push <= 0) return;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (std::find(wrapped.begin(), wrapped.end(), child) == wrapped.end())
+            child->move(child->pos() + QPoint(0, push));
+        else
+            child->setGeometry(child->geometry().adjusted(0, 0, 0, push));
+    }
+    setFixedSize(PxSize(ClientWidth, ClientHeight) + QSize(0, push));
 }
 
 } // namespace trinka

@@ -16,12 +16,12 @@ constexpr int PendingEventRounds = 3;
 
 } // namespace
 
-frmLoading::frmLoading(CardPictureStore& store, qreal devicePixelRatio, QWidget* parent)
+frmLoading::frmLoading(CardPictureStore& store, qreal devicePixelRatio, QWidget* parent, qreal tableScale)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_store(store),
       m_dpr(devicePixelRatio > 0 ? devicePixelRatio : 1.0) {
     setModal(true);
     // The splash goes on screen first; the cards are finished once it shows.
-    m_store.BeginRender(m_dpr);
+    m_store.BeginRender(m_dpr, tableScale);
     m_splash = SplashPicture(m_dpr);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(SplashWidth, SplashHeight);
@@ -32,8 +32,9 @@ frmLoading::frmLoading(CardPictureStore& store, qreal devicePixelRatio, QWidget*
     move(area.center() - QPoint(SplashWidth / 2, SplashHeight / 2));
 }
 
-void frmLoading::RenderWithSplash(CardPictureStore& store, qreal devicePixelRatio, QWidget* parent) {
-    frmLoading window(store, devicePixelRatio, parent);
+void frmLoading::RenderWithSplash(CardPictureStore& store, qreal devicePixelRatio, QWidget* parent,
+                                  qreal tableScale) {
+    frmLoading window(store, devicePixelRatio, parent, tableScale);
     window.exec();
 }
 

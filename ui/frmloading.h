@@ -11,11 +11,13 @@ class CardPictureStore;
 class frmLoading : public QDialog {
     Q_OBJECT
   public:
-    frmLoading(CardPictureStore& store, qreal devicePixelRatio, QWidget* parent = nullptr);
+    frmLoading(CardPictureStore& store, qreal devicePixelRatio, QWidget* parent = nullptr,
+               qreal tableScale = 1.0);
 
-    /// Shows the window modally, renders `store` at `devicePixelRatio` once it is on screen, and
-    /// returns when the window has closed.
-    static void RenderWithSplash(CardPictureStore& store, qreal devicePixelRatio, QWidget* parent);
+    /// Shows the window modally, renders `store` at `devicePixelRatio` and the table's scale once
+    /// it is on screen, and returns when the window has closed.
+    static void RenderWithSplash(CardPictureStore& store, qreal devicePixelRatio, QWidget* parent,
+                                 qreal tableScale = 1.0);
 
   protected:
     void showEvent(QShowEvent* event) override;

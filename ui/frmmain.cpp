@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWindow>
 #include <chrono>
 
@@ -33,6 +34,7 @@ frmMain::frmMain(std::optional<std::uint64_t> seed)
     m_host.SetSoundOn(m_prefs.sound);
     m_view = new TableWidget(m_model, m_state, m_cards, this);
     setCentralWidget(m_view);
+    m_view->setFocus(); // the keys play on the table
     connect(&m_host, &WindowHost::TableChanged, this, [this] {
         SyncMenus();
         ShowHandValue();
@@ -51,9 +53,12 @@ frmMain::~frmMain() = default;
 void frmMain::Form_Load() {
     int width = CardWidth, height = CardHeight;
     cdtInit(&width, &height);
+    // The window takes the size it was left at first, so that the cards are drawn for that size.
+    RestoreWindow();
+    const qreal tableScale = ExpectedTableScale();
     // The cards start drawing now, on a helper, while the window is put together; the loading
     // window finishes them at the density the window then turns out to have.
-    m_cards.BeginRender(devicePixelRatioF());
+    m_cards.BeginRender(devicePixelRatioF(), tableScale);
     m_session.Rng().Seed(m_seed.value_or(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())));
     setWindowTitle("Trinka");
@@ -66,10 +71,9 @@ void frmMain::Form_Load() {
     LoadSettings(m_settings);
     ApplyLanguage();
 
-    RestoreWindow();
     winId(); // the native window knows the density of its screen
     const qreal dpr = windowHandle() ? windowHandle()->devicePixelRatio() : devicePixelRatioF();
-    frmLoading::RenderWithSplash(m_cards, dpr, this);
+    frmLoading::RenderWithSplash(m_cards, dpr, this, tableScale);
     m_deck = std::make_unique<frmDeck>(m_cards, m_settings, this);
     m_cards.SetBack(m_settings.DeckBack);
     m_host.PlayMenuSound();
@@ -91,6 +95,14 @@ void frmMain::RestoreWindow() {
     resize(m_view->sizeHint().width(), m_view->sizeHint().height() + menuBar()->sizeHint().height());
     if (!m_prefs.windowGeometry.isEmpty()) restoreGeometry(m_prefs.windowGeometry);
     if (m_prefs.fullScreen) setWindowState(windowState() | Qt::WindowFullScreen);
+}
+
+// The table's scale once the window shows: full screen fills the screen, otherwise the window keeps
+// the size just restored.
+qreal frmMain::ExpectedTableScale() const {
+    const QScreen* on = screen();
+    const QSize outer = isFullScreen() && on ? on->size() : size();
+    return TableScale::For(outer - QSize(0, menuBar()->sizeHint().height())).Factor();
 }
 
 void frmMain::KeepWindowPreferences() {

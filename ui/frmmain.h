@@ -3,6 +3,7 @@
 #include "art/cardpictures.h"
 #include "core/gamesession.h"
 #include "ui/helpopener.h"
+#include "ui/qttranslations.h"
 #include "ui/viewpreferences.h"
 #include "ui/windowhost.h"
 
@@ -44,6 +45,7 @@ class frmMain : public QMainWindow {
     void ApplyLanguage();
     void SyncMenus();
     void RestoreWindow();
+    qreal ExpectedTableScale() const;
     void KeepWindowPreferences();
     void ShowHandValue();
     void BuildMovesPanel();
@@ -75,6 +77,7 @@ class frmMain : public QMainWindow {
     GameContext& m_ctx = m_session.Context();
     CardPictureStore m_cards;
     HelpOpener m_help;
+    QtTranslations m_qtTexts;
     QString m_startDir;
     ViewPreferences m_prefs = ViewPreferences::Load();
 

@@ -103,6 +103,7 @@ void frmMain::ApplyLanguage() {
     m_mnuLang[4]->setVisible(false);
 
     const int language = m_settings.Language;
+    m_qtTexts.Use(language);
     m_model.Label1.caption = GetText(TextId::Welcome, language);
     m_menuGame->setTitle(UiText(TextId::MenuGame, language));
     m_menuStart->setText(UiText(TextId::MenuStartGame, language));

@@ -90,13 +90,7 @@ class NameValidator : public QValidator {
             else if (i < pos)
                 --cursor;
         }
-        if (kept.size() > MaxNameLength) {
-            // What does not fit is what was just typed or pasted, and that ends at the cursor.
-            const qsizetype excess = kept.size() - MaxNameLength;
-            const qsizetype from = std::max<qsizetype>(0, cursor - excess);
-            kept.remove(from, excess);
-            cursor = static_cast<int>(from);
-        }
+        CutAtCursor(kept, cursor, MaxNameLength);
         input = kept;
         pos = cursor;
         return Acceptable;
@@ -221,7 +215,8 @@ void frmMsg::Load(const QString& text, const QString& title, int kind) {
     Label1->setGeometry(0, Scaled(TitleTop), width(), Scaled(TitleHeight));
     Label2->setGeometry(0, Scaled(BodyTop), width(), Scaled(BodyHeight));
     Label2->setFont(SansFont(BodyPointSize * m_scale, false));
-    Label2->setContentsMargins(BodySideMargin, 0, BodySideMargin, 0);
+    Label2->setContentsMargins(Scaled(BodySideMargin * TwipsPerPixel), 0,
+                               Scaled(BodySideMargin * TwipsPerPixel), 0);
     txtName->setGeometry(CentredLeft(Scaled(NameWidth)), Scaled(NameTop), Scaled(NameWidth),
                          Scaled(NameHeight));
     txtName->clear();
@@ -296,7 +291,7 @@ void frmMsg::ShowIcon(const QPixmap& picture) {
         QRect(QPoint(Scaled(IconLeft), Scaled(IconTop)), picture.deviceIndependentSize().toSize()));
     imgI->show();
     // Keep the centred text clear of the icon on both sides so that it stays centred.
-    const int clearance = imgI->geometry().right() + 1 + BodySideMargin;
+    const int clearance = imgI->geometry().right() + 1 + Scaled(BodySideMargin * TwipsPerPixel);
     Label2->setContentsMargins(clearance, 0, clearance, 0);
 }
 

@@ -39,8 +39,8 @@ bool IsDigit(QChar c) {
 // keeps its form even where it holds characters no key could type.
 class CharFilter : public QValidator {
   public:
-    CharFilter(QLineEdit* box, std::function<bool(QChar)> allowed)
-        : QValidator(box), m_allowed(std::move(allowed)) {
+    CharFilter(QLineEdit* box, std::function<bool(QChar)> allowed, qsizetype maxLength = -1)
+        : QValidator(box), m_allowed(std::move(allowed)), m_maxLength(maxLength) {
         box->setValidator(this);
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { m_before = text; });
@@ -65,6 +65,8 @@ class CharFilter : public QValidator {
             input = input.left(prefix) + kept + input.right(suffix);
             pos = static_cast<int>(prefix + kept.size());
         }
+        // The box itself has no length limit: it would cut a paste before the filter saw it.
+        if (m_maxLength >= 0) CutAtCursor(input, pos, m_maxLength);
         return Acceptable;
     }
 
@@ -81,6 +83,7 @@ class CharFilter : public QValidator {
 
   private:
     std::function<bool(QChar)> m_allowed;
+    qsizetype m_maxLength;
     mutable QString m_before;
 };
 
@@ -149,9 +152,8 @@ QWidget* frmOptions::buildPlayersPage() {
 
     for (int i = 0; i < SeatCount; ++i) {
         auto* box = Named(new QLineEdit, Indexed("Text1", i));
-        box->setMaxLength(MaxNameLength);
         box->setMinimumWidth(NameBoxWidth);
-        new CharFilter(box, IsNameChar);
+        new CharFilter(box, IsNameChar, MaxNameLength);
         m_names[static_cast<std::size_t>(i)] = box;
     }
 

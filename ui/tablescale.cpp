@@ -12,8 +12,9 @@ TableScale TableScale::For(QSize size) {
     scale.m_factor = std::max(1.0, std::min(wide, high));
     // Whole pixels for the origin: a picture at a whole design pixel then lies on whole pixels
     // wherever the factor allows it.
-    scale.m_origin = QPointF(std::floor(std::max(0.0, (size.width() - DesignSize.width() * scale.m_factor) / 2)),
-                             std::floor(std::max(0.0, (size.height() - DesignSize.height() * scale.m_factor) / 2)));
+    scale.m_origin =
+        QPointF(std::floor(std::max(0.0, (size.width() - DesignSize.width() * scale.m_factor) / 2)),
+                std::floor(std::max(0.0, (size.height() - DesignSize.height() * scale.m_factor) / 2)));
     return scale;
 }
 

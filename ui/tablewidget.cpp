@@ -60,6 +60,19 @@ QRect LabelRect(layout::Point at, int width = LabelWidth) {
     return r;
 }
 
+// The ring's rows: the pile and the table cards, the human's cards, the buttons.
+int RowOf(const TablePlace& place) {
+    switch (place.kind) {
+    case PlaceKind::DrawPile:
+    case PlaceKind::TableCard:
+        return 0;
+    case PlaceKind::Button:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
 QRect SeatLabelRect(std::size_t seat) {
     return LabelRect(layout::Label2[seat], seat == HumanSeat ? HumanLabelWidth : LabelWidth);
 }
@@ -360,7 +373,7 @@ void TableWidget::MoveFocus(int step) {
     const std::vector<TablePlace> order = FocusOrder();
     if (order.empty()) return;
     const auto at = m_focus ? std::find(order.begin(), order.end(), *m_focus) : order.end();
-    if (!m_ringShown || at == order.end()) {
+    if (at == order.end()) {
         FocusOn(order.front());
         return;
     }
@@ -369,30 +382,19 @@ void TableWidget::MoveFocus(int step) {
     FocusOn(order[static_cast<std::size_t>(next)]);
 }
 
-// Up and down go to the nearest place of the next row that has one; left and right stay in the row.
+// Up and down go to the nearest place of the next row that has one; of two as near, the left one.
 void TableWidget::MoveFocusRow(int rows) {
-    const auto rowOf = [](const TablePlace& place) {
-        switch (place.kind) {
-        case PlaceKind::DrawPile:
-        case PlaceKind::TableCard:
-            return 0;
-        case PlaceKind::Button:
-            return 2;
-        default:
-            return 1;
-        }
-    };
     const std::vector<TablePlace> order = FocusOrder();
     if (order.empty()) return;
-    if (!m_ringShown || !m_focus || std::find(order.begin(), order.end(), *m_focus) == order.end()) {
+    if (!m_focus || std::find(order.begin(), order.end(), *m_focus) == order.end()) {
         FocusOn(order.front());
         return;
     }
     const int x = PlaceRect(*m_focus).center().x();
-    for (int row = rowOf(*m_focus) + rows; row >= 0 && row <= 2; row += rows) {
+    for (int row = RowOf(*m_focus) + rows; row >= 0 && row <= 2; row += rows) {
         const TablePlace* best = nullptr;
         for (const TablePlace& place : order)
-            if (rowOf(place) == row && (!best || std::abs(PlaceRect(place).center().x() - x) <
+            if (RowOf(place) == row && (!best || std::abs(PlaceRect(place).center().x() - x) <
                                                      std::abs(PlaceRect(*best).center().x() - x)))
                 best = &place;
         if (best) {
@@ -402,88 +404,85 @@ void TableWidget::MoveFocusRow(int rows) {
     }
 }
 
-void TableWidget::keyPressEvent(QKeyEvent* event) {
-    const bool wasShown = m_ringShown;
+// The first key after the ring was hidden only shows it, on the first place; a digit acts at once.
+bool TableWidget::ShowRing() {
+    if (m_ringShown && m_focus) return false;
     m_ringShown = true;
+    const std::vector<TablePlace> order = FocusOrder();
+    if (!order.empty()) FocusOn(order.front());
+    update();
+    return true;
+}
+
+// Left and right go to the next place of the same row in that direction, if there is one.
+void TableWidget::MoveFocusInRow(int direction) {
+    const int x = PlaceRect(*m_focus).center().x();
+    const TablePlace* best = nullptr;
+    const std::vector<TablePlace> order = FocusOrder();
+    for (const TablePlace& place : order) {
+        const int dx = PlaceRect(place).center().x() - x;
+        if (RowOf(place) != RowOf(*m_focus) || dx * direction <= 0) continue;
+        if (!best || std::abs(dx) < std::abs(PlaceRect(*best).center().x() - x)) best = &place;
+    }
+    if (best) FocusOn(*best);
+}
+
+void TableWidget::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (plain && key >= Qt::Key_1 && key <= Qt::Key_7) {
+        const int digit = key - Qt::Key_1;
+        const TablePlace place = digit < 3   ? TablePlace{PlaceKind::Card, digit}
+                                 : digit < 6 ? TablePlace{PlaceKind::TableCard, digit - 3}
+                                             : TablePlace{PlaceKind::DrawPile, 0};
+        if (PlaceShown(place)) {
+            m_ringShown = true;
+            FocusOn(place);
+            ClickPlace(place);
+        }
+        return;
+    }
     switch (key) {
     case Qt::Key_Left:
-    case Qt::Key_Right: {
-        const std::vector<TablePlace> order = FocusOrder();
-        if (!wasShown || !m_focus) {
-            MoveFocus(0);
-            break;
-        }
-        // Within the row only: the next place in reading order of the same row.
-        const QRect from = PlaceRect(*m_focus);
-        const TablePlace* best = nullptr;
-        for (const TablePlace& place : order) {
-            const QRect r = PlaceRect(place);
-            const bool sameRow = std::abs(r.center().y() - from.center().y()) < r.height();
-            const int dx = r.center().x() - from.center().x();
-            if (!sameRow || (key == Qt::Key_Left ? dx >= 0 : dx <= 0)) continue;
-            if (!best || std::abs(dx) < std::abs(PlaceRect(*best).center().x() - from.center().x()))
-                best = &place;
-        }
-        if (best) FocusOn(*best);
+    case Qt::Key_Right:
+        if (!ShowRing()) MoveFocusInRow(key == Qt::Key_Left ? -1 : 1);
         break;
-    }
     case Qt::Key_Up:
-        MoveFocusRow(-1);
-        break;
     case Qt::Key_Down:
-        MoveFocusRow(1);
+        if (!ShowRing()) MoveFocusRow(key == Qt::Key_Up ? -1 : 1);
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (!wasShown || !m_focus || !PlaceShown(*m_focus))
-            MoveFocus(0);
-        else
-            ClickPlace(*m_focus);
+        if (!ShowRing() && PlaceShown(*m_focus)) ClickPlace(*m_focus);
         break;
     default:
-        if (key >= Qt::Key_1 && key <= Qt::Key_7 &&
-            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            const int digit = key - Qt::Key_1;
-            const TablePlace place = digit < 3   ? TablePlace{PlaceKind::Card, digit}
-                                     : digit < 6 ? TablePlace{PlaceKind::TableCard, digit - 3}
-                                                 : TablePlace{PlaceKind::DrawPile, 0};
-            if (PlaceShown(place)) {
-                FocusOn(place);
-                ClickPlace(place);
-            }
-            break;
-        }
-        m_ringShown = wasShown;
         QWidget::keyPressEvent(event);
         return;
     }
-    update();
 }
 
 bool TableWidget::focusNextPrevChild(bool next) {
-    m_ringShown = true;
-    MoveFocus(next ? 1 : -1);
+    if (!ShowRing()) MoveFocus(next ? 1 : -1);
     return true;
-}
-
-void TableWidget::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    update();
 }
 
 bool TableWidget::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        ShowSeatToolTip(static_cast<QHelpEvent*>(event)->pos());
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QRect area;
+        const QString tip = ToolTipAt(help->pos(), &area);
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this, area);
         return true;
     }
     return QWidget::event(event);
 }
 
-// A name cut short on the table shows in full in a tooltip; the status line lists the keys.
-void TableWidget::ShowSeatToolTip(QPoint pos) {
-    const QPoint globalPos = mapToGlobal(pos);
+// A name cut short on the table shows in full; the status line lists the keys.
+QString TableWidget::ToolTipAt(QPoint pos, QRect* area) const {
     const QPointF design = m_scale.Unmap(pos);
     const QFontMetrics metrics(LabelFont(9, true));
     for (std::size_t s = 0; s < SeatCount; ++s) {
@@ -491,18 +490,14 @@ void TableWidget::ShowSeatToolTip(QPoint pos) {
         const QRect r = SeatLabelRect(s);
         if (!name.visible || !QRectF(r).contains(design)) continue;
         const QString full = QString::fromStdString(name.caption);
-        if (ElidedName(metrics, name.caption, r.width()) != full) {
-            QToolTip::showText(globalPos, full, this, m_scale.Map(r));
-            return;
-        }
+        if (ElidedName(metrics, name.caption, r.width()) == full) return {};
+        if (area) *area = m_scale.Map(r);
+        return full;
     }
     const QRect status(ToPx(layout::Label1), QSize(layout::Px(layout::Label1Width), 16));
-    if (QRectF(status).contains(design)) {
-        QToolTip::showText(globalPos, QString::fromUtf8(PhraseText(Phrase::KeysHint, m_language)), this,
-                           m_scale.Map(status));
-        return;
-    }
-    QToolTip::hideText();
+    if (!QRectF(status).contains(design)) return {};
+    if (area) *area = m_scale.Map(status);
+    return QString::fromUtf8(PhraseText(Phrase::KeysHint, m_language));
 }
 
 void TableWidget::resizeEvent(QResizeEvent* event) {
@@ -728,8 +723,9 @@ void TableWidget::PaintLabels(QPainter& p) const {
                  QColor(255, 255, 255));
 }
 
+// Drawn whenever the keys are in use, not only while the window is active: without a window
+// manager the table takes keys without Qt ever calling its window active.
 void TableWidget::PaintFocusRing(QPainter& p) const {
-    if (!hasFocus()) return;
     const std::optional<TablePlace> place = FocusedPlace();
     if (!place) return;
     const qreal f = m_scale.Factor();

@@ -51,6 +51,7 @@ class TableWidget : public QWidget {
     int Language() const { return m_language; }
     /// The human's hand value beside their name, or nothing.
     void SetHandValue(std::optional<int> tenths);
+    std::optional<int> HandValueShown() const { return m_handValue; }
 
     /// How the design maps onto the widget now.
     const TableScale& Scale() const { return m_scale; }
@@ -72,6 +73,9 @@ class TableWidget : public QWidget {
     void ClickPlace(TablePlace place);
     /// The place the keyboard's focus ring is on, if the ring shows.
     std::optional<TablePlace> FocusedPlace() const;
+
+    /// The tooltip at `pos`, empty for none; `area` gets the part of the table it belongs to.
+    QString ToolTipAt(QPoint pos, QRect* area = nullptr) const;
 
     /// The card place a click at `pos` hits, as the click handlers name it.
     enum class Hit { None, Player, Main, Stack };
@@ -96,7 +100,6 @@ class TableWidget : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -114,11 +117,12 @@ class TableWidget : public QWidget {
     void PaintFocusRing(QPainter& p) const;
     void RenderArtwork(qreal dpr);
     void DrawPicture(QPainter& p, QPoint designTopLeft, const QPixmap& picture, QSize designSize) const;
-    void ShowSeatToolTip(QPoint pos);
 
     std::vector<TablePlace> FocusOrder() const;
     void MoveFocus(int step);
     void MoveFocusRow(int rows);
+    void MoveFocusInRow(int direction);
+    bool ShowRing();
     void FocusOn(TablePlace place);
 
     TableModel& m_model;

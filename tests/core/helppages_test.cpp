@@ -1,3 +1,4 @@
+#include "core/phrases.h"
 #include "core/texts.h"
 #include "fixtures.h"
 
@@ -124,10 +125,19 @@ TEST(HelpPages, LocalLinksAndPicturesResolve) {
         for (std::sregex_iterator it(html.begin(), html.end(), reference), end; it != end; ++it) {
             std::string target = (*it)[1].str();
             if (target.find(':') != std::string::npos) continue; // another scheme: not ours to check
+            const auto hash = target.find('#');
+            const std::string anchor = hash == std::string::npos ? "" : target.substr(hash + 1);
             target = target.substr(0, target.find_first_of("#?"));
             if (target.empty()) continue;
             ++checked;
-            EXPECT_TRUE(fs::exists(page.parent_path() / target)) << page << " points to missing " << target;
+            const fs::path linked = page.parent_path() / target;
+            EXPECT_TRUE(fs::exists(linked)) << page << " points to missing " << target;
+            if (!anchor.empty() && fs::is_regular_file(linked)) {
+                const std::string named = ReadBytes(linked);
+                EXPECT_TRUE(named.find("name=\"" + anchor + '"') != std::string::npos ||
+                            named.find("id=\"" + anchor + '"') != std::string::npos)
+                    << page << " points to missing anchor " << target << '#' << anchor;
+            }
         }
     }
     EXPECT_GT(checked, 0);
@@ -157,6 +167,46 @@ TEST(HelpPages, MenusPageNamesEveryMenuCaptionOfItsLanguage) {
             EXPECT_NE(text.find(caption), std::string::npos)
                 << page << " lacks caption " << id << " \"" << caption << '"';
         }
+    }
+}
+
+TEST(HelpPages, MenusPageNamesEveryViewMenuPhraseOfItsLanguageAndF11) {
+    const std::vector<Phrase> viewMenu = {Phrase::MenuView, Phrase::MenuFullScreen, Phrase::MenuMoves,
+                                          Phrase::MenuShowHandValue, Phrase::MenuSound};
+    const auto folders = HelpLanguages();
+    ASSERT_FALSE(folders.empty());
+    for (const auto& [language, folder] : folders) {
+        const fs::path page = folder / "Menus.htm";
+        const std::string html = ReadBytes(page);
+        const std::string text = VisibleText(html);
+        for (const Phrase phrase : viewMenu) {
+            std::string caption(PhraseText(phrase, language));
+            std::erase(caption, '&');
+            EXPECT_NE(text.find(caption), std::string::npos) << page << " lacks \"" << caption << '"';
+        }
+        EXPECT_NE(html.find("<kbd class=\"key\">F11</kbd>"), std::string::npos) << page << " lacks F11";
+    }
+}
+
+// The keyboard section of the Menus page names every key of play, and the quick start and the
+// turn page point to it.
+TEST(HelpPages, KeyboardSectionNamesTheKeysOfPlayAndIsLinked) {
+    const std::vector<std::string> keys = {"1", "2", "3", "4", "5", "6", "7", "Tab", "F2", "F11"};
+    const std::vector<std::string> linkingPages = {"Index.htm", "Turn.htm"};
+    const auto folders = HelpLanguages();
+    ASSERT_FALSE(folders.empty());
+    for (const auto& [language, folder] : folders) {
+        const fs::path page = folder / "Menus.htm";
+        const std::string html = ReadBytes(page);
+        const auto start = html.find("name=\"keyboard\"");
+        ASSERT_NE(start, std::string::npos) << page << " has no keyboard section";
+        const std::string section = html.substr(start, html.find("<h2", start) - start);
+        for (const auto& key : keys)
+            EXPECT_NE(section.find("<kbd class=\"key\">" + key + "</kbd>"), std::string::npos)
+                << page << "'s keyboard section lacks key " << key;
+        for (const auto& name : linkingPages)
+            EXPECT_NE(ReadBytes(folder / name).find("href=\"Menus.htm#keyboard\""), std::string::npos)
+                << folder / name << " does not link to the keyboard section";
     }
 }
 

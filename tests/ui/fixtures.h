@@ -5,6 +5,7 @@
 
 #include "../core/fixtures.h"
 #include "art/carddeck.h"
+#include "ui/tableplace.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,23 +26,37 @@
 #include <functional>
 #include <ostream>
 #include <utility>
+#include <vector>
 
 // Lets GoogleTest show a QString as text in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
+namespace trinka {
+/// Names a table place in failure messages.
+inline void PrintTo(const TablePlace& place, std::ostream* out) {
+    static const char* const kinds[] = {"Card", "TableCard", "DrawPile", "Button", "Seat"};
+    *out << kinds[static_cast<int>(place.kind)] << ' ' << place.index;
+}
+} // namespace trinka
+
 namespace trinka::testing {
 
-/// Each test runs the game in a fresh, empty working folder, as a first run would.
+/// Each test runs the game in a fresh, empty working folder and with an empty per-user store,
+/// as a first run would.
 class InFreshFolder : public ::testing::Test {
   protected:
     QTemporaryDir dir;
+    QTemporaryDir store;
     QString previous = QDir::currentPath();
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(store.isValid());
         QDir::setCurrent(dir.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, store.path());
     }
     void TearDown() override { QDir::setCurrent(previous); }
 
@@ -69,6 +85,17 @@ inline QImage CardDrawnAlone(int card, int mode, qreal dpr, qreal scale = 1.0) {
     cdtDraw(painter, 0, 0, card, mode, Qt::transparent);
     painter.end();
     return image;
+}
+
+/// Names pasted into a name box and what the box keeps: refused characters go first, then the
+/// name is cut to its greatest length. Every box that takes a player's name keeps the same.
+inline const std::vector<std::pair<QString, QString>>& PastedNames() {
+    static const std::vector<std::pair<QString, QString>> cases = {
+        {"Li Wei, \u674e\nx", "LiWeix"},
+        {"abcdefghij klmnopqrstuvwxyz", "abcdefghijklmnopqrst"},
+        {"a.b.c.d.e.f.g.h.i.j.k.l.m.n.o.p.q.r.s.t.u.v", "abcdefghijklmnopqrst"},
+    };
+    return cases;
 }
 
 /// A window's part by its object name; a missing part fails the test that asked for it.

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 
 namespace trinka {
 namespace {
@@ -174,6 +176,155 @@ TEST_F(MainWindowTest, WholeGamePlayedWithTheMouseEndsWithAWinnerAndAHighScore) 
         << seen.join(" | ").toStdString();
     EXPECT_TRUE(seen.contains(QString::fromStdString(winner + " made it into the highscores at position 1")));
     EXPECT_NE(scores[0][2], "50");
+}
+
+/// Plays with the keys alone: F2 starts, the name is typed, Enter closes each notice; the first
+/// hand is kept with Tab and Enter, then turns alternate between an exchange by digits and a swap
+/// reached with the arrow keys and played with Space.
+TEST_F(MainWindowTest, WholeGamePlayedWithTheKeysAloneEndsWithAWinner) {
+    WriteSettings([](GameSettings& s) {
+        s.PlayerCount = 4;
+        s.GameSpeed = 0;
+        s.StopWhenHumanOut = false;
+    });
+    auto window = std::make_unique<frmMain>(20261214);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    TableWidget* table = TableOf(*window);
+    QStringList seen;
+    int turns = 0;
+    bool exchanged = false, swapped = false, kept = false;
+    const auto focusOn = [&](TablePlace place, Qt::Key key) {
+        for (int i = 0; i < 12 && table->FocusedPlace() != place; ++i)
+            QTest::keyClick(table, key);
+        return table->FocusedPlace() == place;
+    };
+    Repeating player([&] {
+        if (frmMsg* msg = OpenNotice(*window)) {
+            QLineEdit* name = msg->findChild<QLineEdit*>("txtName");
+            if (name->isVisible() && name->text().isEmpty()) TypeText(name, "Keys");
+            const QString body = msg->findChild<QLabel*>("Label2")->text().trimmed();
+            if (seen.isEmpty() || seen.back() != body) seen.push_back(body);
+            QTest::keyClick(name->isVisible() ? static_cast<QWidget*>(name) : msg, Qt::Key_Return);
+            return;
+        }
+        if (!table->Command2()->isVisible()) return;
+        if (table->Command1()->text() == "Keep") {
+            if (focusOn({PlaceKind::Button, 0}, Qt::Key_Tab)) QTest::keyClick(table, Qt::Key_Return);
+            kept = true;
+            return;
+        }
+        if (ModelOf(*window).Player[0].dy != 0) { // the first card is chosen: take the first table card
+            QTest::keyClick(table, Qt::Key_4);
+            exchanged = true;
+            return;
+        }
+        if (++turns % 2 == 1) {
+            QTest::keyClick(table, Qt::Key_1);
+            return;
+        }
+        QTest::keyClick(table, Qt::Key_Down); // the ring shows on the first card
+        QTest::keyClick(table, Qt::Key_Down); // and goes down to the buttons
+        if (focusOn({PlaceKind::Button, 1}, Qt::Key_Right)) {
+            QTest::keyClick(table, Qt::Key_Space);
+            swapped = true;
+        }
+    });
+    player.start();
+    QTest::keyClick(window->windowHandle(), Qt::Key_F2);
+    player.stop();
+
+    EXPECT_EQ(ModelOf(*window).Label1.caption, "Game Over");
+    EXPECT_TRUE(kept && exchanged && swapped) << kept << exchanged << swapped;
+    EXPECT_EQ(ModelOf(*window).Label2[0].caption, "Keys");
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const QString& s) {
+        return s.startsWith("The winner is ");
+    })) << seen.join(" | ").toStdString();
+}
+
+TEST_F(MainWindowTest, TheWindowScalesItsTableAndComesBackAsItWasLeft) {
+    QSize scaled;
+    {
+        frmMain window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        TableWidget* table = TableOf(window);
+        EXPECT_EQ(table->size(), TableScale::DesignSize);
+        window.resize(200, 150); // the design size is the least it takes
+        EXPECT_EQ(table->size(), TableScale::DesignSize);
+        window.resize(window.size() + TableScale::DesignSize / 2);
+        EXPECT_DOUBLE_EQ(table->Scale().Factor(), 1.5);
+        scaled = window.size();
+        MenuAction(window, "menuFullScreen")->trigger();
+        EXPECT_TRUE(window.isFullScreen());
+        QTest::keyClick(window.windowHandle(), Qt::Key_F11);
+        EXPECT_FALSE(window.isFullScreen());
+        EXPECT_FALSE(MenuAction(window, "menuFullScreen")->isChecked());
+        EXPECT_TRUE(window.close());
+    }
+    frmMain again;
+    again.show();
+    EXPECT_EQ(again.size(), scaled);
+    EXPECT_DOUBLE_EQ(TableOf(again)->Scale().Factor(), 1.5);
+    // The cards were drawn for that size at start-up: the first paint, before any pause, is the
+    // crisp one already.
+    const QRect place = TableOf(again)->PlaceRect({PlaceKind::Card, 0});
+    const QImage first = TableOf(again)->grab(place).toImage();
+    QTest::qWait(200);
+    EXPECT_EQ(first, TableOf(again)->grab(place).toImage());
+}
+
+// The View menu's choices show at once and come back with the next window.
+TEST_F(MainWindowTest, ViewChoicesTakeEffectAndAreRemembered) {
+    WriteSettings([](GameSettings& s) {
+        s.PlayerNames[0] = "Tester";
+        s.GameSpeed = 0;
+        s.NotifyRoundStart = false;
+    });
+    {
+        frmMain window(7);
+        window.show();
+        EXPECT_FALSE(MenuAction(window, "menuShowHandValue")->isChecked()) << "off by default";
+        MenuAction(window, "menuShowHandValue")->trigger();
+        MenuAction(window, "menuSound")->trigger();
+        std::optional<int> shown, expected;
+        Repeating player([&] {
+            const TableModel& m = ModelOf(window);
+            if (!TableOf(window)->Command2()->isVisible() || OpenNotice(window)) return;
+            shown = TableOf(window)->HandValueShown();
+            expected =
+                HandValueOf(static_cast<Card>(m.Player[0].picture), static_cast<Card>(m.Player[1].picture),
+                            static_cast<Card>(m.Player[2].picture), true);
+            MenuAction(window, "menuEnd")->trigger();
+        });
+        player.start();
+        MenuAction(window, "menuStart")->trigger();
+        player.stop();
+        ASSERT_TRUE(expected.has_value());
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(TableOf(window)->HandValueShown(), std::nullopt) << "no hand, no value";
+        EXPECT_TRUE(window.close());
+    }
+    frmMain again;
+    EXPECT_TRUE(MenuAction(again, "menuShowHandValue")->isChecked());
+    EXPECT_FALSE(MenuAction(again, "menuSound")->isChecked());
+}
+
+// Qt's own buttons follow the game's language, and come back to English with it.
+TEST_F(MainWindowTest, MessageBoxButtonsSpeakTheGamesLanguage) {
+    frmMain window;
+    struct Case {
+        const char* action;
+        QString yes, no;
+    };
+    for (const Case& c : {Case{"mnuLang_1", "&Ja", "&Nein"}, Case{"mnuLang_3", "&Ja", "&Nee"},
+                          Case{"mnuLang_5", "&Oui", "&Non"}, Case{"mnuLang_0", "&Yes", "&No"}}) {
+        MenuAction(window, c.action)->trigger();
+        QMessageBox box(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), c.yes) << c.action;
+        EXPECT_EQ(box.button(QMessageBox::No)->text(), c.no) << c.action;
+    }
 }
 
 TEST_F(MainWindowTest, AFailedSaveOnClosingIsReportedOnceAndTheWindowStillCloses) {

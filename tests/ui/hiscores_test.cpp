@@ -83,5 +83,29 @@ TEST(HighScoreWindow, CaptionsFollowTheLanguageAndCloseCloses) {
     }
 }
 
+// However long a language's headings, each shows whole, clear of the top edge and above the rows,
+// and the Close button stays inside the window.
+TEST(HighScoreWindow, HeadingsShowWholeClearOfTheTopEdgeInEveryLanguage) {
+    for (const int language : CompleteLanguages) {
+        SCOPED_TRACE(language);
+        GameSettings settings = Defaults();
+        settings.Language = static_cast<std::int16_t>(language);
+        frmHiScores window(settings);
+        const int firstRow = Find<QLabel>(window, "Label6_0")->geometry().top();
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
+            SCOPED_TRACE(name);
+            auto* heading = Find<QLabel>(window, name);
+            const QRect box = heading->geometry();
+            const QRect text = heading->fontMetrics().boundingRect(QRect(0, 0, box.width(), 1000),
+                                                                   Qt::TextWordWrap, heading->text());
+            EXPECT_GE(box.top(), 6);
+            EXPECT_LE(box.bottom(), firstRow);
+            EXPECT_GE(box.height(), text.height());
+            EXPECT_GE(box.width(), heading->wordWrap() ? 1 : text.width());
+        }
+        EXPECT_LE(Find<QPushButton>(window, "Command1")->geometry().bottom(), window.height());
+    }
+}
+
 } // namespace
 } // namespace trinka

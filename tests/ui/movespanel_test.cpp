@@ -9,8 +9,6 @@
 #include <QDir>
 #include <QListWidget>
 #include <QRegularExpression>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -19,16 +17,10 @@ namespace {
 
 using namespace trinka::testing;
 
-/// A fresh working folder and a per-user store of the test's own.
 class MovesPanelTest : public InFreshFolder {
   protected:
-    QTemporaryDir config;
-
     void SetUp() override {
         InFreshFolder::SetUp();
-        ASSERT_TRUE(config.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
         WriteSettings([](GameSettings& s) {
             s.PlayerCount = 3;
             s.GameSpeed = 0;

@@ -188,11 +188,7 @@ TEST_F(MsgTest, NameEntryStoresWhatTheFieldLetsThrough) {
 }
 
 TEST_F(MsgTest, PastedNameIsFilteredBeforeItIsCut) {
-    const std::pair<QString, QString> cases[] = {
-        {"Li Wei, \u674e\nx", "LiWeix"},
-        {"abcdefghij klmnopqrstuvwxyz", "abcdefghijklmnopqrst"},
-    };
-    for (const auto& [pasted, stored] : cases) {
+    for (const auto& [pasted, stored] : PastedNames()) {
         SCOPED_TRACE(pasted.toStdString());
         QGuiApplication::clipboard()->setText(pasted);
         ShowAndRun(MsgNameEntry, [&] {
@@ -299,6 +295,37 @@ TEST_F(MsgTest, CentresOnTheTableFromTheMainWindowsOuterPosition) {
             const double tableCentreY = outer.y() + table.top() + table.height() / 2.0;
             EXPECT_LE(std::abs(window.x() + window.width() / 2.0 - tableCentreX), 0.5);
             EXPECT_LE(std::abs(window.y() + window.height() / 2.0 - tableCentreY), 0.5);
+        });
+    }
+}
+
+// On a scaled table the notice grows with it, text and pictures too, and still centres on the table.
+TEST_F(MsgTest, OnAScaledTableTheNoticeScalesWithItAndStaysCentred) {
+    QSize designSize;
+    qreal designPoints = 0;
+    QSize designIcon;
+    for (const qreal scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        const QRect table(qRound(48 * scale), qRound(40 * scale), qRound(593 * scale), qRound(345 * scale));
+        frmMsg window(settings, state, &mainWindow, table, scale);
+        ShowAndRun(window, MsgKnock, [&] {
+            const QPoint outer = mainWindow.frameGeometry().topLeft();
+            EXPECT_LE(std::abs(window.x() + window.width() / 2.0 - (outer.x() + table.center().x() + 0.5)),
+                      1.0);
+            EXPECT_LE(std::abs(window.y() + window.height() / 2.0 - (outer.y() + table.center().y() + 0.5)),
+                      1.0);
+            const qreal points = Find<QLabel>(window, "Label2")->font().pointSizeF();
+            const QSize icon = Find<QLabel>(window, "imgI")->size();
+            if (scale == 1.0) {
+                designSize = window.size();
+                designPoints = points;
+                designIcon = icon;
+                return;
+            }
+            EXPECT_NEAR(window.width(), designSize.width() * scale, 1.0);
+            EXPECT_NEAR(window.height(), designSize.height() * scale, 1.0);
+            EXPECT_NEAR(points, designPoints * scale, 0.01);
+            EXPECT_NEAR(icon.width(), designIcon.width() * scale, 1.0);
         });
     }
 }

@@ -202,6 +202,21 @@ TEST(OptionsDialog, RefusedKeyLeavesSelectionAndGivenNameAlone) {
     EXPECT_EQ(name->text(), "Dead MansJr");
 }
 
+TEST(OptionsDialog, PastedNamesAreFilteredBeforeTheyAreCutAsInTheNameQuestion) {
+    GameSettings settings = Defaults();
+    frmOptions dialog(settings);
+    auto* name = Find<QLineEdit>(dialog, "Text1_0");
+    ASSERT_NE(name, nullptr);
+    for (const auto& [pasted, kept] : PastedNames()) {
+        SCOPED_TRACE(pasted.toStdString());
+        name->setFocus();
+        name->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        name->paste();
+        EXPECT_EQ(name->text(), kept);
+    }
+}
+
 TEST(OptionsDialog, FewerPlayersDisableNameBoxesButOkKeepsTheirText) {
     GameSettings settings = Defaults();
     settings.PlayerCount = 4;

@@ -3,11 +3,14 @@
 #include "fixtures.h"
 #include "ui/tablewidget.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <gtest/gtest.h>
@@ -128,6 +131,28 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScaledTable, ::testing::Values(1.5, 2.0),
                          [](const ::testing::TestParamInfo<double>& info) {
                              return info.param == 1.5 ? std::string("OneAndAHalf") : std::string("Double");
                          });
+
+// A name cut short on the table shows whole in a tooltip; one that fits needs none, and the status
+// line lists the keys.
+TEST_F(TablePaint, TooltipsShowCutNamesWholeAndTheStatusLineTheKeys) {
+    m_model.Label2[5] = Label{true, "Giovanni"};
+    m_model.Label2[3] = Label{true, "Jo"};
+    const auto tipAt = [this](QPoint pos) { return m_table.ToolTipAt(pos); };
+    const auto inside = [this](int seat) { return m_table.PlaceRect({PlaceKind::Seat, seat}).center(); };
+    EXPECT_EQ(tipAt(inside(5)), "Giovanni");
+    EXPECT_EQ(tipAt(inside(3)), "");
+    const QPoint status(layout::Px(layout::Label1.x) + 40, layout::Px(layout::Label1.y) + 8);
+    EXPECT_TRUE(tipAt(status).contains("F11")) << tipAt(status).toStdString();
+    m_table.SetLanguage(1);
+    EXPECT_TRUE(tipAt(status).startsWith("Tasten")) << tipAt(status).toStdString();
+    EXPECT_EQ(tipAt(QPoint(2, 2)), "");
+    // A tooltip shown for real, through the help event a hovering mouse sends.
+    QHelpEvent help(QEvent::ToolTip, inside(5), m_table.mapToGlobal(inside(5)));
+    m_table.show();
+    QApplication::sendEvent(&m_table, &help);
+    EXPECT_EQ(QToolTip::text(), "Giovanni");
+    QToolTip::hideText();
+}
 
 TEST_F(TablePaint, CoinsAppearOnceTheModelShowsThem) {
     const QPoint coin(layout::Px(layout::Image1[0].x) + 12, layout::Px(layout::Image1[0].y) + 12);

@@ -78,21 +78,22 @@ Move Decide(const GameState& state, const GameSettings& settings, int seat, cons
             int threshold) {
     const bool pile = DrawPileAvailable(state, settings);
     const bool knocked = state.KnockSeat >= 0;
-    const Move knock{Action::Knock, e.bi, e.bj};
-    const Move swap{Action::Swap, e.bi, e.bj};
-    const Move draw{Action::Draw, e.bi, e.bj};
-    const Move exchange{Action::Exchange, e.bi, e.bj};
+    const auto move = [&e](Action action, int rule) { return Move{action, e.bi, e.bj, rule}; };
 
-    if (state.TurnCycle > 60) return knock; // no round runs without end
+    if (state.TurnCycle > 60) return move(Action::Knock, 1); // no round runs without end
     if (e.VB <= e.V0) {
-        if (e.VS > e.V0) return pile && e.VS < 210 ? draw : swap;
-        if (e.V0 > 200 || knocked) return pile && e.V0 < 230 ? draw : knock;
-        return pile ? draw : ForcedExchange(state, HandOf(state, seat));
+        if (e.VS > e.V0) return move(pile && e.VS < 210 ? Action::Draw : Action::Swap, 2);
+        if (e.V0 > 200 || knocked) return move(pile && e.V0 < 230 ? Action::Draw : Action::Knock, 3);
+        if (pile) return move(Action::Draw, 4);
+        Move forced = ForcedExchange(state, HandOf(state, seat));
+        forced.rule = 4;
+        return forced;
     }
-    if (e.VS > 260 && e.VS > e.V0 && e.VS > e.VB) return swap;
-    if (e.VB < 140 && e.VS > 220) return swap;
-    if (knocked && e.VS > e.V0 && e.VS > e.VB) return e.VS < 150 && pile ? draw : swap;
-    return threshold < e.V0 ? knock : exchange;
+    if (e.VS > 260 && e.VS > e.V0 && e.VS > e.VB) return move(Action::Swap, 5);
+    if (e.VB < 140 && e.VS > 220) return move(Action::Swap, 6);
+    if (knocked && e.VS > e.V0 && e.VS > e.VB)
+        return move(e.VS < 150 && pile ? Action::Draw : Action::Swap, 7);
+    return move(threshold < e.V0 ? Action::Knock : Action::Exchange, 8);
 }
 
 } // namespace trinka

@@ -4,6 +4,7 @@
 
 #include "core/gamesession.h"
 #include "core/pace.h"
+#include "core/shuffle.h"
 #include "core/tableview.h"
 #include "stats.h"
 #include "transcript.h"
@@ -76,7 +77,9 @@ constexpr const char* UsageText =
     "usage: trinka-sim [--games N] [--players 2..7] [--seed S] [--draw-pile] [--open-cards]\n"
     "                  [--three-of-a-kind on|off] [--trinka-score] [--dead-mans-coin on|off]\n"
     "                  [--continue-when-human-out] [--infinite-rounds [--rounds N]]\n"
-    "                  [--jobs N] [--transcript | --stats]\n";
+    "                  [--jobs N] [--kernel NAME] [--transcript | --stats]\n"
+    "--kernel: the shuffle's code (generic, or for AVX2 or AVX-512); by default the fastest this\n"
+    "processor runs. --kernel list names them, the default first.\n";
 
 // A wrong call gets one line that names the option and what is wrong with it, and exit code 2.
 [[noreturn]] void Fail(const std::string& problem) {
@@ -146,6 +149,18 @@ Options Parse(int argc, char** argv) {
             o.transcript = true;
         } else if (arg == "--stats") {
             o.stats = true;
+        } else if (arg == "--kernel") {
+            const std::string name = value();
+            if (name == "list") {
+                std::printf("%s", std::string(CurrentShuffleKernel().name).c_str());
+                for (const ShuffleKernel& k : ShuffleKernels())
+                    if (k.runsHere() && &k != &CurrentShuffleKernel())
+                        std::printf(" %s", std::string(k.name).c_str());
+                std::printf("\n");
+                std::exit(0);
+            }
+            if (!ChooseShuffleKernel(name))
+                Fail(arg + ": \"" + name + "\" is not a shuffle this processor runs");
         } else if (arg == "--jobs") {
             o.jobs = static_cast<int>(Number(arg, value(), 1, MaxJobs));
         } else if (arg.starts_with("-")) {

@@ -1,0 +1,77 @@
+#include "core/shuffle.h"
+
+#include "core/shufflekernels.h"
+
+#include <atomic>
+#include <utility>
+
+namespace trinka {
+
+namespace {
+
+bool Always() {
+    return true;
+}
+
+const ShuffleKernel Kernels[] = {
+    {"generic", Always, ShuffleGeneric},
+#ifdef TRINKA_SHUFFLE_X86
+    {"avx2", AVX2RunsHere, ShuffleAVX2},
+    {"avx512", AVX512RunsHere, ShuffleAVX512},
+#endif
+};
+
+// Chosen once, on the first shuffle rather than at start-up; racing threads choose alike.
+std::atomic<const ShuffleKernel*> chosen{nullptr};
+
+const ShuffleKernel& Fastest() {
+    for (auto k = std::size(Kernels); k-- > 1;)
+        if (Kernels[k].runsHere()) return Kernels[k];
+    return Kernels[0];
+}
+
+} // namespace
+
+void ShuffleGeneric(std::uint8_t* deck, Random& rng) {
+    std::uint64_t s = rng.State();
+    for (int pass = 0; pass < ShufflePasses; ++pass) {
+        // The pass's draws first, each straight from the pass's first state, so that they do
+        // not wait for one another; then the exchanges, which must go in order.
+        std::uint8_t slot[ShuffleSlots];
+#pragma GCC unroll 52
+        for (std::size_t k = 0; k < ShuffleSlots; ++k) {
+            const Random::Step step = PassSteps[k];
+            slot[k] = static_cast<std::uint8_t>(ShuffleSlot(Random::Bits(s * step.mul + step.add)));
+        }
+#pragma GCC unroll 52
+        for (std::size_t i = 1; i <= ShuffleSlots; ++i)
+            std::swap(deck[i], deck[slot[i - 1]]);
+        s = s * PassStep.mul + PassStep.add;
+    }
+    rng.Skip(WholeShuffle);
+}
+
+std::span<const ShuffleKernel> ShuffleKernels() {
+    return Kernels;
+}
+
+const ShuffleKernel& CurrentShuffleKernel() {
+    const ShuffleKernel* k = chosen.load(std::memory_order_relaxed);
+    if (!k) {
+        k = &Fastest();
+        chosen.store(k, std::memory_order_relaxed);
+    }
+    return *k;
+}
+
+bool ChooseShuffleKernel(std::string_view name) {
+    for (const ShuffleKernel& k : Kernels) {
+        if (k.name == name && k.runsHere()) {
+            chosen.store(&k, std::memory_order_relaxed);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace trinka

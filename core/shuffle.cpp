@@ -32,20 +32,24 @@ const ShuffleKernel& Fastest() {
 
 } // namespace
 
+void ExchangePass(std::uint8_t* deck, const std::int32_t* slot) {
+#pragma GCC unroll 52
+    for (std::size_t i = 1; i <= ShuffleSlots; ++i)
+        std::swap(deck[i], deck[slot[i - 1]]);
+}
+
 void ShuffleGeneric(std::uint8_t* deck, Random& rng) {
     std::uint64_t s = rng.State();
     for (int pass = 0; pass < ShufflePasses; ++pass) {
         // The pass's draws first, each straight from the pass's first state, so that they do
         // not wait for one another; then the exchanges, which must go in order.
-        std::uint8_t slot[ShuffleSlots];
+        std::int32_t slot[ShuffleSlots];
 #pragma GCC unroll 52
         for (std::size_t k = 0; k < ShuffleSlots; ++k) {
             const Random::Step step = PassSteps[k];
-            slot[k] = static_cast<std::uint8_t>(ShuffleSlot(Random::Bits(s * step.mul + step.add)));
+            slot[k] = ShuffleSlot(Random::Bits(s * step.mul + step.add));
         }
-#pragma GCC unroll 52
-        for (std::size_t i = 1; i <= ShuffleSlots; ++i)
-            std::swap(deck[i], deck[slot[i - 1]]);
+        ExchangePass(deck, slot);
         s = s * PassStep.mul + PassStep.add;
     }
     rng.Skip(WholeShuffle);

@@ -8,29 +8,29 @@
 
 #include <immintrin.h>
 
-#include <utility>
-
 namespace trinka {
 
 namespace {
 
 // A pass's constants, split the way each version's multiplication wants them.
 struct alignas(64) AVX2Constants {
-    // Draws k and k + 1 of each group of eight sit in the low and high half of one 64-bit lane
-    // after the narrowing, so the even draws go first: lanes 0..3 hold draws 0, 2, 4, 6 of the
-    // group, lanes 4..7 draws 1, 3, 5, 7.
-    std::array<std::uint64_t, PassStepCount> mul, mulHigh, add;
+    // AVX2 multiplies 32 by 32 bits. The state's high half is the high half of s_lo * m_lo + add,
+    // in 64-bit lanes, plus the cross products s_lo * m_hi + s_hi * m_lo, in 32-bit lanes. The
+    // 64-bit lanes take the even draws of a group of eight in one vector and the odd ones in
+    // another, so that their high halves blend into draw order.
+    std::array<std::uint64_t, PassStepCount / 2> evenMul, evenAdd, oddMul, oddAdd;
+    std::array<std::uint32_t, PassStepCount> mulLow, mulHigh;
 };
 constexpr AVX2Constants MakeAVX2Constants() {
     AVX2Constants c{};
-    for (std::size_t g = 0; g < PassStepCount / 8; ++g) {
-        for (std::size_t k = 0; k < 8; ++k) {
-            const std::size_t lane = 8 * g + (k % 2) * 4 + k / 2;
-            const Random::Step step = PassSteps[8 * g + k];
-            c.mul[lane] = step.mul;
-            c.mulHigh[lane] = step.mul >> 32;
-            c.add[lane] = step.add;
-        }
+    for (std::size_t k = 0; k < PassStepCount; ++k) {
+        const Random::Step step = PassSteps[k];
+        auto& mul = k % 2 ? c.oddMul : c.evenMul;
+        auto& add = k % 2 ? c.oddAdd : c.evenAdd;
+        mul[k / 2] = step.mul;
+        add[k / 2] = step.add;
+        c.mulLow[k] = static_cast<std::uint32_t>(step.mul);
+        c.mulHigh[k] = static_cast<std::uint32_t>(step.mul >> 32);
     }
     return c;
 }
@@ -49,13 +49,6 @@ constexpr AVX512Constants MakeAVX512Constants() {
 }
 constexpr AVX512Constants Avx512 = MakeAVX512Constants();
 
-// The exchanges of one pass; the slots come as 32-bit numbers from the vector code.
-inline void Exchange(std::uint8_t* deck, const std::int32_t* slot) {
-#pragma GCC unroll 52
-    for (std::size_t i = 1; i <= ShuffleSlots; ++i)
-        std::swap(deck[i], deck[slot[i - 1]]);
-}
-
 } // namespace
 
 #pragma GCC push_options
@@ -68,33 +61,31 @@ bool AVX2RunsHere() {
 void ShuffleAVX2(std::uint8_t* deck, Random& rng) {
     const __m256 scale = _mm256_set1_ps(Random::Scale * 52.0f);
     const __m256 one = _mm256_set1_ps(1.0f);
+    const auto load = [](const auto* at) { return _mm256_load_si256(reinterpret_cast<const __m256i*>(at)); };
     std::uint64_t s = rng.State();
     alignas(32) std::int32_t slot[PassStepCount];
     for (int pass = 0; pass < ShufflePasses; ++pass) {
-        // The 64-bit product from 32-bit ones: low * low, plus both cross products shifted up.
-        const __m256i low = _mm256_set1_epi64x(static_cast<long long>(s));
-        const __m256i high = _mm256_set1_epi64x(static_cast<long long>(s >> 32));
+        const __m256i state = _mm256_set1_epi64x(static_cast<long long>(s));
+        const __m256i low = _mm256_set1_epi32(static_cast<int>(s));
+        const __m256i high = _mm256_set1_epi32(static_cast<int>(s >> 32));
 #pragma GCC unroll 7
         for (std::size_t g = 0; g < PassStepCount; g += 8) {
-            __m256i bits[2];
-            for (std::size_t h = 0; h < 2; ++h) {
-                const auto at = [&](const std::array<std::uint64_t, PassStepCount>& a) {
-                    return _mm256_load_si256(reinterpret_cast<const __m256i*>(&a[g + 4 * h]));
-                };
-                const __m256i mul = at(Avx2.mul);
-                const __m256i cross =
-                    _mm256_add_epi64(_mm256_mul_epu32(high, mul), _mm256_mul_epu32(low, at(Avx2.mulHigh)));
-                const __m256i state = _mm256_add_epi64(
-                    _mm256_add_epi64(_mm256_mul_epu32(low, mul), _mm256_slli_epi64(cross, 32)), at(Avx2.add));
-                bits[h] = _mm256_srli_epi64(state, 40);
-            }
-            const __m256i both = _mm256_blend_epi32(bits[0], _mm256_slli_epi64(bits[1], 32), 0b10101010);
+            const std::size_t h = g / 2;
+            const __m256i even =
+                _mm256_add_epi64(_mm256_mul_epu32(state, load(&Avx2.evenMul[h])), load(&Avx2.evenAdd[h]));
+            const __m256i odd =
+                _mm256_add_epi64(_mm256_mul_epu32(state, load(&Avx2.oddMul[h])), load(&Avx2.oddAdd[h]));
+            const __m256i cross = _mm256_add_epi32(_mm256_mullo_epi32(low, load(&Avx2.mulHigh[g])),
+                                                   _mm256_mullo_epi32(high, load(&Avx2.mulLow[g])));
+            const __m256i top =
+                _mm256_add_epi32(_mm256_blend_epi32(_mm256_srli_epi64(even, 32), odd, 0b10101010), cross);
+            const __m256i bits = _mm256_srli_epi32(top, 8);
             // r * 52, then + 1: two roundings, never fused into one.
-            const __m256 r52 = _mm256_mul_ps(_mm256_cvtepi32_ps(both), scale);
+            const __m256 r52 = _mm256_mul_ps(_mm256_cvtepi32_ps(bits), scale);
             _mm256_store_si256(reinterpret_cast<__m256i*>(&slot[g]),
                                _mm256_cvttps_epi32(_mm256_add_ps(r52, one)));
         }
-        Exchange(deck, slot);
+        ExchangePass(deck, slot);
         s = s * PassStep.mul + PassStep.add;
     }
     rng.Skip(WholeShuffle);
@@ -128,7 +119,7 @@ void ShuffleAVX512(std::uint8_t* deck, Random& rng) {
             _mm256_store_si256(reinterpret_cast<__m256i*>(&slot[g]),
                                _mm256_cvttps_epi32(_mm256_add_ps(r52, one)));
         }
-        Exchange(deck, slot);
+        ExchangePass(deck, slot);
         s = s * PassStep.mul + PassStep.add;
     }
     rng.Skip(WholeShuffle);

@@ -22,6 +22,10 @@ inline constexpr Random::Step WholeShuffle = Random::Jump(ShuffleDraws);
 
 void ShuffleGeneric(std::uint8_t* deck, Random& rng);
 
+/// The exchanges of one pass, in order: slot i with slot `slot`[i - 1]. Never inlined, so that
+/// the slots are read from memory where they were stored, not picked out of vector registers.
+[[gnu::noinline]] void ExchangePass(std::uint8_t* deck, const std::int32_t* slot);
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #define TRINKA_SHUFFLE_X86 1
 bool AVX2RunsHere();

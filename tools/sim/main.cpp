@@ -38,7 +38,7 @@ class SimHost : public TableHost {
     void Changed() override {}
     void ShowMessage(const std::string&, const std::string&, int) override {}
     // Nobody waits: a pending pace tick arrives at once.
-    void RunEventsUntil(const std::function<bool()>&) override {
+    void RunEventsUntil(Condition) override {
         if (m_session->Table().Timer2) Timer2_Timer(m_session->State());
     }
     void ProcessPendingEvents() override {}

@@ -65,7 +65,8 @@ Evaluation Evaluate(const GameState& state, const GameSettings& settings, int se
     // others above later ones.
     std::array<int, 3> tie{};
     for (std::size_t j = 0; j < 3; ++j)
-        tie[j] = CardRank(table[j]) == 1 ? 16 + static_cast<int>(j) : 15 - static_cast<int>(j);
+        tie[j] = detail::Facts.rank[static_cast<std::size_t>(table[j])] == 1 ? 16 + static_cast<int>(j)
+                                                                             : 15 - static_cast<int>(j);
     int best = 0;
     for (std::size_t i = 0; i < 3; ++i) {
         // The two cards kept, in slot order; which order does not change a value.

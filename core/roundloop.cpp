@@ -72,7 +72,9 @@ Flow PlayTurns(GameContext& ctx) {
     GameState& state = ctx.state;
     while (!state.RoundOver) {
         do {
-            state.CurrentSeat = static_cast<std::int16_t>((state.CurrentSeat + 1) % SeatCount);
+            // Around the table without a division: this runs several times a turn in the simulator.
+            state.CurrentSeat =
+                static_cast<std::int16_t>(state.CurrentSeat == SeatCount - 1 ? 0 : state.CurrentSeat + 1);
             if (state.CurrentSeat == 0) ++state.TurnCycle;
         } while (!state.SeatActive[static_cast<std::size_t>(state.CurrentSeat)]);
 

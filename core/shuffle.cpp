@@ -39,16 +39,25 @@ void ExchangePass(std::uint8_t* deck, const std::int32_t* slot) {
 }
 
 void ShuffleGeneric(std::uint8_t* deck, Random& rng) {
+    const Random::Step* steps = PassSteps.data();
+#if defined(__GNUC__)
+    // Hidden from the optimiser, so that the jumps are read from the table as the operands of
+    // their multiplications instead of being built from immediates, two instructions each.
+    asm("" : "+r"(steps));
+#endif
     std::uint64_t s = rng.State();
     for (int pass = 0; pass < ShufflePasses; ++pass) {
         // The pass's draws first, each straight from the pass's first state, so that they do
-        // not wait for one another; then the exchanges, which must go in order.
-        std::int32_t slot[ShuffleSlots];
+        // not wait for one another; then the exchanges, which must go in order. The slots are
+        // worked out in a loop of their own, which the compiler turns into vector code.
+        std::uint32_t bits[ShuffleSlots];
 #pragma GCC unroll 52
         for (std::size_t k = 0; k < ShuffleSlots; ++k) {
-            const Random::Step step = PassSteps[k];
-            slot[k] = ShuffleSlot(Random::Bits(s * step.mul + step.add));
+            bits[k] = Random::Bits(s * steps[k].mul + steps[k].add);
         }
+        std::int32_t slot[ShuffleSlots];
+        for (std::size_t k = 0; k < ShuffleSlots; ++k)
+            slot[k] = ShuffleSlot(bits[k]);
         ExchangePass(deck, slot);
         s = s * PassStep.mul + PassStep.add;
     }

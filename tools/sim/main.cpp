@@ -78,8 +78,9 @@ constexpr const char* UsageText =
     "                  [--three-of-a-kind on|off] [--trinka-score] [--dead-mans-coin on|off]\n"
     "                  [--continue-when-human-out] [--infinite-rounds [--rounds N]]\n"
     "                  [--jobs N] [--kernel NAME] [--transcript | --stats]\n"
-    "--kernel: the shuffle's code (generic, or for AVX2 or AVX-512); by default the fastest this\n"
-    "processor runs. --kernel list names them, the default first.\n";
+    "--jobs: the threads that play, by default one per processor the simulator may use.\n"
+    "--kernel: the shuffle's version, generic, avx2 or avx512; by default the fastest this\n"
+    "processor runs. --kernel list names those that run here, the default first.\n";
 
 // A wrong call gets one line that names the option and what is wrong with it, and exit code 2.
 [[noreturn]] void Fail(const std::string& problem) {

@@ -8,6 +8,8 @@
 
 #include <immintrin.h>
 
+#include <utility>
+
 namespace trinka {
 
 namespace {
@@ -58,35 +60,46 @@ bool AVX2RunsHere() {
     return __builtin_cpu_supports("avx2");
 }
 
-void ShuffleAVX2(std::uint8_t* deck, Random& rng) {
-    const __m256 scale = _mm256_set1_ps(Random::Scale * 52.0f);
-    const __m256 one = _mm256_set1_ps(1.0f);
+// Eight slots of a pass from its first state `s`: draws g..g+7.
+static void DrawEight(std::uint64_t s, std::size_t g, std::int32_t* slot) {
     const auto load = [](const auto* at) { return _mm256_load_si256(reinterpret_cast<const __m256i*>(at)); };
+    const __m256i state = _mm256_set1_epi64x(static_cast<long long>(s));
+    const __m256i low = _mm256_set1_epi32(static_cast<int>(s));
+    const __m256i high = _mm256_set1_epi32(static_cast<int>(s >> 32));
+    const std::size_t h = g / 2;
+    const __m256i even =
+        _mm256_add_epi64(_mm256_mul_epu32(state, load(&Avx2.evenMul[h])), load(&Avx2.evenAdd[h]));
+    const __m256i odd =
+        _mm256_add_epi64(_mm256_mul_epu32(state, load(&Avx2.oddMul[h])), load(&Avx2.oddAdd[h]));
+    const __m256i cross = _mm256_add_epi32(_mm256_mullo_epi32(low, load(&Avx2.mulHigh[g])),
+                                           _mm256_mullo_epi32(high, load(&Avx2.mulLow[g])));
+    const __m256i top =
+        _mm256_add_epi32(_mm256_blend_epi32(_mm256_srli_epi64(even, 32), odd, 0b10101010), cross);
+    // r * 52, then + 1: two roundings, never fused into one.
+    const __m256 r52 =
+        _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_srli_epi32(top, 8)), _mm256_set1_ps(Random::Scale * 52.0f));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(&slot[g]),
+                       _mm256_cvttps_epi32(_mm256_add_ps(r52, _mm256_set1_ps(1.0f))));
+}
+
+void ShuffleAVX2(std::uint8_t* deck, Random& rng) {
     std::uint64_t s = rng.State();
-    alignas(32) std::int32_t slot[PassStepCount];
+    alignas(32) std::int32_t slots[2][PassStepCount];
+#pragma GCC unroll 7
+    for (std::size_t g = 0; g < PassStepCount; g += 8)
+        DrawEight(s, g, slots[0]);
     for (int pass = 0; pass < ShufflePasses; ++pass) {
-        const __m256i state = _mm256_set1_epi64x(static_cast<long long>(s));
-        const __m256i low = _mm256_set1_epi32(static_cast<int>(s));
-        const __m256i high = _mm256_set1_epi32(static_cast<int>(s >> 32));
+        // The next pass is drawn between this one's exchanges, which wait on memory, so both
+        // proceed at once; after the last pass it is drawn for nothing.
+        s = s * PassStep.mul + PassStep.add;
+        const std::int32_t* slot = slots[pass % 2];
+        std::int32_t* nextSlot = slots[(pass + 1) % 2];
 #pragma GCC unroll 7
         for (std::size_t g = 0; g < PassStepCount; g += 8) {
-            const std::size_t h = g / 2;
-            const __m256i even =
-                _mm256_add_epi64(_mm256_mul_epu32(state, load(&Avx2.evenMul[h])), load(&Avx2.evenAdd[h]));
-            const __m256i odd =
-                _mm256_add_epi64(_mm256_mul_epu32(state, load(&Avx2.oddMul[h])), load(&Avx2.oddAdd[h]));
-            const __m256i cross = _mm256_add_epi32(_mm256_mullo_epi32(low, load(&Avx2.mulHigh[g])),
-                                                   _mm256_mullo_epi32(high, load(&Avx2.mulLow[g])));
-            const __m256i top =
-                _mm256_add_epi32(_mm256_blend_epi32(_mm256_srli_epi64(even, 32), odd, 0b10101010), cross);
-            const __m256i bits = _mm256_srli_epi32(top, 8);
-            // r * 52, then + 1: two roundings, never fused into one.
-            const __m256 r52 = _mm256_mul_ps(_mm256_cvtepi32_ps(bits), scale);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(&slot[g]),
-                               _mm256_cvttps_epi32(_mm256_add_ps(r52, one)));
+            DrawEight(s, g, nextSlot);
+            for (std::size_t i = g + 1; i <= g + 8 && i <= ShuffleSlots; ++i)
+                std::swap(deck[i], deck[slot[i - 1]]);
         }
-        ExchangePass(deck, slot);
-        s = s * PassStep.mul + PassStep.add;
     }
     rng.Skip(WholeShuffle);
 }
@@ -101,26 +114,37 @@ bool AVX512RunsHere() {
            __builtin_cpu_supports("avx512vl");
 }
 
+// Eight slots of a pass from its first state: draws g..g+7.
+static void DrawEight(const __m512i state, std::size_t g, std::int32_t* slot) {
+    const __m512i mul = _mm512_load_si512(&Avx512.mul[g]);
+    const __m512i add = _mm512_load_si512(&Avx512.add[g]);
+    // The masked shift: GCC 12 takes the unmasked one for a read of an uninitialised value.
+    const __m512i bits =
+        _mm512_maskz_srli_epi64(0xff, _mm512_add_epi64(_mm512_mullo_epi64(state, mul), add), 40);
+    const __m256 r52 = _mm256_mul_ps(_mm512_cvtepi64_ps(bits), _mm256_set1_ps(Random::Scale * 52.0f));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(&slot[g]),
+                       _mm256_cvttps_epi32(_mm256_add_ps(r52, _mm256_set1_ps(1.0f))));
+}
+
 void ShuffleAVX512(std::uint8_t* deck, Random& rng) {
-    const __m256 scale = _mm256_set1_ps(Random::Scale * 52.0f);
-    const __m256 one = _mm256_set1_ps(1.0f);
     std::uint64_t s = rng.State();
-    alignas(32) std::int32_t slot[PassStepCount];
+    alignas(32) std::int32_t slots[2][PassStepCount];
+#pragma GCC unroll 7
+    for (std::size_t g = 0; g < PassStepCount; g += 8)
+        DrawEight(_mm512_set1_epi64(static_cast<long long>(s)), g, slots[0]);
     for (int pass = 0; pass < ShufflePasses; ++pass) {
-        const __m512i state = _mm512_set1_epi64(static_cast<long long>(s));
+        // The next pass is drawn between this one's exchanges, which wait on memory, so both
+        // proceed at once; after the last pass it is drawn for nothing.
+        s = s * PassStep.mul + PassStep.add;
+        const __m512i next = _mm512_set1_epi64(static_cast<long long>(s));
+        const std::int32_t* slot = slots[pass % 2];
+        std::int32_t* nextSlot = slots[(pass + 1) % 2];
 #pragma GCC unroll 7
         for (std::size_t g = 0; g < PassStepCount; g += 8) {
-            const __m512i mul = _mm512_load_si512(&Avx512.mul[g]);
-            const __m512i add = _mm512_load_si512(&Avx512.add[g]);
-            // The masked shift: GCC 12 takes the unmasked one for a read of an uninitialised value.
-            const __m512i bits =
-                _mm512_maskz_srli_epi64(0xff, _mm512_add_epi64(_mm512_mullo_epi64(state, mul), add), 40);
-            const __m256 r52 = _mm256_mul_ps(_mm512_cvtepi64_ps(bits), scale);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(&slot[g]),
-                               _mm256_cvttps_epi32(_mm256_add_ps(r52, one)));
+            DrawEight(next, g, nextSlot);
+            for (std::size_t i = g + 1; i <= g + 8 && i <= ShuffleSlots; ++i)
+                std::swap(deck[i], deck[slot[i - 1]]);
         }
-        ExchangePass(deck, slot);
-        s = s * PassStep.mul + PassStep.add;
     }
     rng.Skip(WholeShuffle);
 }

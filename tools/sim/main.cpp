@@ -242,6 +242,15 @@ class Player {
 /// Blocks of transcript finished out of order wait here until the one before them is printed.
 class OrderedOutput {
   public:
+    explicit OrderedOutput(long ahead) : m_ahead(ahead) {}
+
+    /// Waits until `block` may be played: threads keep at most a few blocks ahead of the printing,
+    /// so that a slow reader of the transcript does not make them fill the memory.
+    void WaitForRoom(long block) {
+        std::unique_lock lock(m_mutex);
+        m_printed.wait(lock, [&] { return block - m_next < m_ahead; });
+    }
+
     void Put(long block, std::string text) {
         std::lock_guard lock(m_mutex);
         m_done.resize(std::max(m_done.size(), static_cast<std::size_t>(block - m_next + 1)));
@@ -257,6 +266,7 @@ class OrderedOutput {
             m_done.pop_front();
             ++m_next;
             lock.unlock();
+            m_printed.notify_all();
             std::fwrite(text.data(), 1, text.size(), stdout);
             lock.lock();
         }
@@ -265,8 +275,10 @@ class OrderedOutput {
   private:
     std::mutex m_mutex;
     std::condition_variable m_ready;
+    std::condition_variable m_printed;
     std::deque<std::optional<std::string>> m_done;
     long m_next = 0;
+    const long m_ahead;
 };
 
 } // namespace
@@ -281,7 +293,7 @@ int main(int argc, char** argv) {
     const long blocks = (options.games + BlockGames - 1) / BlockGames;
     const int jobs = static_cast<int>(std::min<long>(options.jobs, blocks));
     std::atomic<long> nextBlock{0};
-    OrderedOutput output;
+    OrderedOutput output(4L * jobs);
     std::vector<std::unique_ptr<Player>> players;
     for (int k = 0; k < jobs; ++k)
         players.push_back(std::make_unique<Player>(options));
@@ -292,6 +304,7 @@ int main(int argc, char** argv) {
         for (auto& player : players) {
             threads.emplace_back([&options, &nextBlock, &output, blocks, p = player.get()] {
                 for (long b = nextBlock++; b < blocks; b = nextBlock++) {
+                    if (options.transcript) output.WaitForRoom(b);
                     std::string text =
                         p->Play(b * BlockGames + 1, std::min(options.games, (b + 1) * BlockGames));
                     if (options.transcript) output.Put(b, std::move(text));

@@ -13,7 +13,7 @@ bool Always() {
     return true;
 }
 
-const ShuffleKernel Kernels[] = {
+constexpr ShuffleKernel Kernels[] = {
     {"generic", Always, ShuffleGeneric},
 #ifdef TRINKA_SHUFFLE_X86
     {"avx2", AVX2RunsHere, ShuffleAVX2},

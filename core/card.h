@@ -66,7 +66,7 @@ constexpr std::int16_t PairValue(Card a, Card b) {
 }
 
 /// Value of three cards: the best single-suit total, or 305 for three of a rank when allowed.
-inline std::int16_t HandValueOf(Card c0, Card c1, Card c2, bool threeOfAKind) {
+constexpr std::int16_t HandValueOf(Card c0, Card c1, Card c2, bool threeOfAKind) {
     // Written without branches: which suits match is as good as random, and the computer
     // player values nine trial hands a turn.
     const auto& f = detail::Facts;
@@ -87,6 +87,33 @@ inline std::int16_t HandValueOf(Card c0, Card c1, Card c2, bool threeOfAKind) {
     best = (ThreeOfAKindValue & kind) | (best & ~kind);
     const int oneSuit = same01 & same02;
     return static_cast<std::int16_t>(((p0 + p1 + p2) & oneSuit) | (best & ~oneSuit));
+}
+
+namespace detail {
+// Every hand valued once, at compile time: a byte per three cards (index c0 * 53 * 53 + c1 * 53 +
+// c2), the best single-suit total in whole points, plus ThreeOfARankBit for three of a rank. The
+// computer player looks up ten hands a decision, with no start-up cost for the table.
+inline constexpr std::size_t HandTableSpan = 53;
+inline constexpr std::uint8_t ThreeOfARankBit = 0x40;
+extern const std::array<std::uint8_t, HandTableSpan * HandTableSpan * HandTableSpan> HandTable;
+// Hand values in tenths by table byte: [0] without three of a kind, [1] with it.
+extern const std::array<std::array<std::int16_t, 128>, 2> HandTableValues;
+} // namespace detail
+
+/// Where the hands that keep cards `a` and `b` begin in the hand table; the third card is added.
+constexpr std::size_t HandRow(Card a, Card b) {
+    return (static_cast<std::size_t>(a) * detail::HandTableSpan + static_cast<std::size_t>(b)) *
+           detail::HandTableSpan;
+}
+
+/// The value table for a setting of three of a kind, indexed by a byte of the hand table.
+inline const std::array<std::int16_t, 128>& HandValuesFor(bool threeOfAKind) {
+    return detail::HandTableValues[threeOfAKind ? 1 : 0];
+}
+
+/// HandValueOf, looked up.
+inline std::int16_t LookUpHandValue(Card c0, Card c1, Card c2, bool threeOfAKind) {
+    return HandValuesFor(threeOfAKind)[detail::HandTable[HandRow(c0, c1) + static_cast<std::size_t>(c2)]];
 }
 
 /// Value of the three cards that `seat` holds in the game state.

@@ -1,5 +1,7 @@
 #include "core/computerplayer.h"
 
+#include <algorithm>
+
 namespace trinka {
 
 namespace {
@@ -44,29 +46,42 @@ bool WantsBlindSwap(const GameState& state, const GameSettings& settings, int se
     // With three of a kind worth 30½, a pair is a start worth keeping.
     const bool considered = !HoldsPair(hand) || !settings.ThreeOfAKind;
     return considered && !HoldsAce(hand) &&
-           HandValueOf(hand[0], hand[1], hand[2], settings.ThreeOfAKind) < 100;
+           LookUpHandValue(hand[0], hand[1], hand[2], settings.ThreeOfAKind) < 100;
 }
 
 Evaluation Evaluate(const GameState& state, const GameSettings& settings, int seat) {
     const auto hand = HandOf(state, seat);
     const auto& table = state.TableCards;
-    const bool three = settings.ThreeOfAKind;
+    const auto& values = HandValuesFor(settings.ThreeOfAKind);
+    const auto value = [&values](std::size_t row, Card third) {
+        return values[detail::HandTable[row + static_cast<std::size_t>(third)]];
+    };
     Evaluation e;
-    e.V0 = HandValueOf(hand[0], hand[1], hand[2], three);
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            auto trial = hand;
-            trial[static_cast<std::size_t>(i)] = table[static_cast<std::size_t>(j)];
-            const std::int16_t v = HandValueOf(trial[0], trial[1], trial[2], three);
-            // Among equal values the first exchange stays best, unless a later one takes an Ace.
-            const bool ace = CardRank(table[static_cast<std::size_t>(j)]) == 1;
-            const int better = -static_cast<int>((v > e.VB) | ((v == e.VB) & ace)); // a mask
-            e.VB = static_cast<std::int16_t>((v & better) | (e.VB & ~better));
-            e.bi = (i & better) | (e.bi & ~better);
-            e.bj = (j & better) | (e.bj & ~better);
+    e.V0 = value(HandRow(hand[0], hand[1]), hand[2]);
+    e.VS = value(HandRow(table[0], table[1]), table[2]);
+    // Among equal values the first exchange in loop order stays best, unless a later one takes an
+    // Ace, so the best is the last Ace-taking exchange of the highest value, else the first. One
+    // key says it: the value, then Aces above the rest, later Aces above earlier ones, earlier
+    // others above later ones.
+    std::array<int, 3> tie{};
+    for (std::size_t j = 0; j < 3; ++j)
+        tie[j] = detail::Facts.rank[static_cast<std::size_t>(table[j])] == 1 ? 16 + static_cast<int>(j)
+                                                                             : 15 - static_cast<int>(j);
+    int best = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        // The two cards kept, in slot order; which order does not change a value.
+        const std::size_t row = HandRow(hand[i == 0 ? 1 : 0], hand[i == 2 ? 1 : 2]);
+        const int order = 3 * static_cast<int>(i);
+        for (std::size_t j = 0; j < 3; ++j) {
+            const int key = value(row, table[j]) * 32 + (tie[j] >= 16 ? tie[j] + order : tie[j] - order);
+            best = std::max(best, key);
         }
     }
-    e.VS = HandValueOf(table[0], table[1], table[2], three);
+    e.VB = static_cast<std::int16_t>(best / 32);
+    const int t = best % 32;
+    const int n = t >= 16 ? t - 16 : 15 - t; // the exchange's place in loop order, 3 i + j
+    e.bi = n / 3;
+    e.bj = n % 3;
     return e;
 }
 
@@ -78,21 +93,22 @@ Move Decide(const GameState& state, const GameSettings& settings, int seat, cons
             int threshold) {
     const bool pile = DrawPileAvailable(state, settings);
     const bool knocked = state.KnockSeat >= 0;
-    const Move knock{Action::Knock, e.bi, e.bj};
-    const Move swap{Action::Swap, e.bi, e.bj};
-    const Move draw{Action::Draw, e.bi, e.bj};
-    const Move exchange{Action::Exchange, e.bi, e.bj};
+    const auto move = [&e](Action action, int rule) { return Move{action, e.bi, e.bj, rule}; };
 
-    if (state.TurnCycle > 60) return knock; // no round runs without end
+    if (state.TurnCycle > 60) return move(Action::Knock, 1); // no round runs without end
     if (e.VB <= e.V0) {
-        if (e.VS > e.V0) return pile && e.VS < 210 ? draw : swap;
-        if (e.V0 > 200 || knocked) return pile && e.V0 < 230 ? draw : knock;
-        return pile ? draw : ForcedExchange(state, HandOf(state, seat));
+        if (e.VS > e.V0) return move(pile && e.VS < 210 ? Action::Draw : Action::Swap, 2);
+        if (e.V0 > 200 || knocked) return move(pile && e.V0 < 230 ? Action::Draw : Action::Knock, 3);
+        if (pile) return move(Action::Draw, 4);
+        Move forced = ForcedExchange(state, HandOf(state, seat));
+        forced.rule = 4;
+        return forced;
     }
-    if (e.VS > 260 && e.VS > e.V0 && e.VS > e.VB) return swap;
-    if (e.VB < 140 && e.VS > 220) return swap;
-    if (knocked && e.VS > e.V0 && e.VS > e.VB) return e.VS < 150 && pile ? draw : swap;
-    return threshold < e.V0 ? knock : exchange;
+    if (e.VS > 260 && e.VS > e.V0 && e.VS > e.VB) return move(Action::Swap, 5);
+    if (e.VB < 140 && e.VS > 220) return move(Action::Swap, 6);
+    if (knocked && e.VS > e.V0 && e.VS > e.VB)
+        return move(e.VS < 150 && pile ? Action::Draw : Action::Swap, 7);
+    return move(threshold < e.V0 ? Action::Knock : Action::Exchange, 8);
 }
 
 } // namespace trinka

@@ -20,8 +20,9 @@ struct Evaluation {
 
 struct Move {
     Action action = Action::Knock;
-    int bi = 0; ///< hand position given away (exchange, draw)
-    int bj = 0; ///< table position taken (exchange)
+    int bi = 0;   ///< hand position given away (exchange, draw)
+    int bj = 0;   ///< table position taken (exchange)
+    int rule = 0; ///< the rule of the decision table that chose it, 1..8
 };
 
 /// True when a seat on the first turn of a round swaps its hand blind for the covered table cards.

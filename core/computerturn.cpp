@@ -118,7 +118,10 @@ Flow ComputerTurn(GameContext& ctx) {
     const Evaluation e = Evaluate(state, ctx.settings, seat);
     // The threshold reuses the shuffle's last random value, so every seat tests the same one this round.
     const Move move = Decide(state, ctx.settings, seat, e, KnockThreshold(ctx.rng.Last()));
-    if (ctx.observer) ctx.observer->OnTurn(seat, move.action, move.bi, move.bj);
+    if (ctx.observer) {
+        ctx.observer->OnRule(seat, move.rule);
+        ctx.observer->OnTurn(seat, move.action, move.bi, move.bj);
+    }
     if (Carry(ctx, seat, move) == Flow::Stopped) return Flow::Stopped;
     return CheckTrinka(ctx, seat, !state.HumanOut);
 }

@@ -25,8 +25,8 @@ Flow GameContext::RunPendingEvents() {
     return Going();
 }
 
-Flow GameContext::WaitUntil(const std::function<bool()>& done) {
-    host.RunEventsUntil([this, &done] { return state.GameAbort || done(); });
+Flow GameContext::WaitUntil(Condition done) {
+    host.RunEventsUntil([this, done] { return state.GameAbort || done(); });
     return Going();
 }
 

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 namespace trinka {
@@ -35,8 +34,10 @@ struct GameContext {
     bool computerPlaysHumanSeat = false; ///< the simulator lets the computer play seat 0 too
     std::int32_t maxRounds = 0;          ///< the simulator's cap on endless games; 0 for none
 
+    bool presents = true; ///< the host's Presents(), read once by GameSession
+
     /// False when nobody watches (the simulator): texts are then not built at all.
-    bool Shows() const { return host.Presents(); }
+    bool Shows() const { return presents; }
     /// The text `id` in the player's language.
     std::string Text(TextId id) const;
     /// The caption of a seat's name label: the name every notice uses.
@@ -54,7 +55,7 @@ struct GameContext {
     /// Lets the window events that are already pending run.
     Flow RunPendingEvents();
     /// Sleeps in the window's event loop until `done` holds or the game is stopped.
-    Flow WaitUntil(const std::function<bool()>& done);
+    Flow WaitUntil(Condition done);
     Flow Going() const { return state.GameAbort ? Flow::Stopped : Flow::Go; }
 
     /// Saves the settings and reports a failure to the window.

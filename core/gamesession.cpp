@@ -5,7 +5,9 @@
 namespace trinka {
 
 GameSession::GameSession(TableHost& host, std::uint64_t seed)
-    : m_rng(seed), m_ctx{m_settings, m_state, m_table, host, m_rng} {}
+    : m_rng(seed), m_ctx{m_settings, m_state, m_table, host, m_rng} {
+    m_ctx.presents = host.Presents(); // a host shows things or it does not; asked once, not per text
+}
 
 void GameSession::StartGame() {
     if (m_depth > 0) return;

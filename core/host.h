@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
+#include <type_traits>
 
 namespace trinka {
 
@@ -19,6 +19,22 @@ enum MessageKind : std::int16_t {
     MsgNewRound = 99,
 };
 
+/// A condition that a wait checks, borrowed for the length of the wait. Unlike std::function it
+/// neither copies nor allocates: the simulator waits millions of times a second.
+class Condition {
+  public:
+    template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Condition> && std::is_invocable_r_v<bool, const F&>)
+        Condition(const F& check)
+        : m_object(&check), m_check([](const void* object) { return (*static_cast<const F*>(object))(); }) {}
+
+    bool operator()() const { return m_check(m_object); }
+
+  private:
+    const void* m_object;
+    bool (*m_check)(const void*);
+};
+
 /// The one seam between the game and its window. The window implements it with widgets and
 /// its event loop; tests implement it with a script; the simulator with nothing at all.
 class TableHost {
@@ -33,7 +49,7 @@ class TableHost {
     virtual void ShowMessage(const std::string& text, const std::string& title, int kind) = 0;
 
     /// Lets window events run until `done` holds. Sleeps between events; never spins.
-    virtual void RunEventsUntil(const std::function<bool()>& done) = 0;
+    virtual void RunEventsUntil(Condition done) = 0;
 
     /// Lets the events that are already pending run, without waiting for more.
     virtual void ProcessPendingEvents() = 0;

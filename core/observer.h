@@ -21,6 +21,9 @@ class GameObserver {
     virtual void OnBlindSwap(int seat) = 0;
     /// `handPos` and `tablePos` are meaningful for exchanges and draws (hand position only).
     virtual void OnTurn(int seat, Action action, int handPos, int tablePos) = 0;
+    /// Just before a computer seat's OnTurn: the rule of its decision table (1..8) that chose
+    /// the move, for those who study the computer's play.
+    virtual void OnRule(int /*seat*/, int /*rule*/) {}
     /// Hand values in tenths; -1 for a seat not in play.
     virtual void OnSettle(const std::array<std::int16_t, 7>& values) = 0;
     virtual void OnLost(std::span<const int> seats) = 0;

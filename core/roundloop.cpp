@@ -6,6 +6,7 @@
 #include "core/observer.h"
 #include "core/pace.h"
 #include "core/settlement.h"
+#include "core/shuffle.h"
 #include "core/tableview.h"
 
 #include <algorithm>
@@ -14,8 +15,6 @@
 namespace trinka {
 
 namespace {
-
-constexpr int ShufflePasses = 15;
 
 bool NeedsName(const std::string& name) {
     const auto first = name.find_first_not_of(' ');
@@ -73,7 +72,9 @@ Flow PlayTurns(GameContext& ctx) {
     GameState& state = ctx.state;
     while (!state.RoundOver) {
         do {
-            state.CurrentSeat = static_cast<std::int16_t>((state.CurrentSeat + 1) % SeatCount);
+            // Around the table without a division: this runs several times a turn in the simulator.
+            state.CurrentSeat =
+                static_cast<std::int16_t>(state.CurrentSeat == SeatCount - 1 ? 0 : state.CurrentSeat + 1);
             if (state.CurrentSeat == 0) ++state.TurnCycle;
         } while (!state.SeatActive[static_cast<std::size_t>(state.CurrentSeat)]);
 
@@ -158,21 +159,10 @@ int NextActiveSeat(const GameState& state, int seat) {
 
 void ShuffleDeck(GameState& state, Random& rng) {
     // Shuffled in a byte copy: the 780 exchanges a round are the simulator's hottest loop.
-    std::array<std::uint8_t, DeckSize + 1> deck{};
+    alignas(64) std::array<std::uint8_t, 64> deck{};
     for (int i = 1; i <= DeckSize; ++i)
         deck[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
-    static_assert(DeckSize % 4 == 0);
-    for (int pass = 0; pass < ShufflePasses; ++pass) {
-        for (std::size_t i = 1; i <= DeckSize; i += 4) {
-            // r * 52 + 1 in single precision, as the game always did it; the clamp keeps a
-            // rounding at the top inside the deck.
-            const auto r52 = rng.Next4Scaled(Random::Scale * 52.0f);
-            for (std::size_t k = 0; k < 4; ++k) {
-                const auto j = static_cast<std::size_t>(std::min(static_cast<int>(r52[k] + 1.0f), DeckSize));
-                std::swap(deck[i + k], deck[j]);
-            }
-        }
-    }
+    CurrentShuffleKernel().shuffle(deck.data(), rng);
     for (int i = 1; i <= DeckSize; ++i)
         state.Deck[static_cast<std::size_t>(i)] = deck[static_cast<std::size_t>(i)];
 }

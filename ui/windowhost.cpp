@@ -60,7 +60,7 @@ void WindowHost::ShowMessage(const std::string& text, const std::string& title, 
 }
 
 // Sleeps in the event loop until an event makes `done` true: no CPU is used while waiting.
-void WindowHost::RunEventsUntil(const std::function<bool()>& done) {
+void WindowHost::RunEventsUntil(Condition done) {
     while (!done())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

@@ -29,7 +29,7 @@ class WindowHost : public QObject, public TableHost {
 
     void Changed() override;
     void ShowMessage(const std::string& text, const std::string& title, int kind) override;
-    void RunEventsUntil(const std::function<bool()>& done) override;
+    void RunEventsUntil(Condition done) override;
     void ProcessPendingEvents() override;
     void PlayMenuSound() override;
     void ReportSaveFailure() override;

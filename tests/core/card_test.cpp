@@ -31,8 +31,21 @@ TEST_P(HandValueTest, ValuesTheBestSuitOrThreeOfAKind) {
                                                         {h.b, h.c, h.a},
                                                         {h.c, h.a, h.b},
                                                         {h.c, h.b, h.a}}};
-    for (const auto& o : orders)
+    for (const auto& o : orders) {
         EXPECT_EQ(HandValueOf(o[0], o[1], o[2], h.threeOfAKind), h.value) << h.name;
+        EXPECT_EQ(LookUpHandValue(o[0], o[1], o[2], h.threeOfAKind), h.value) << h.name << ", looked up";
+    }
+}
+
+// The table built at compile time holds the value of every three cards, duplicates included.
+TEST(HandValueTest, TableHoldsEveryHandsValue) {
+    int wrong = 0;
+    for (bool threeOfAKind : {false, true})
+        for (Card a = 1; a <= 52; ++a)
+            for (Card b = 1; b <= 52; ++b)
+                for (Card c = 1; c <= 52; ++c)
+                    wrong += LookUpHandValue(a, b, c, threeOfAKind) != HandValueOf(a, b, c, threeOfAKind);
+    EXPECT_EQ(wrong, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -23,6 +23,7 @@ struct DecisionCase {
     int pile; ///< where the pile stands (52: used up), or NoPile where it is not played
     int threshold;
     std::array<int, 3> values; ///< V0, VB and VS: what the case stands on
+    int rule;                  ///< the rule that decides, 1..8
     Move move;
 };
 
@@ -53,6 +54,7 @@ TEST_P(DecisionTest, FirstMatchingRuleDecides) {
         EXPECT_EQ((std::array<int, 3>{e.V0, e.VB, e.VS}), c.values) << "seat " << seat;
         const Move m = Decide(state, settings, seat, e, c.threshold);
         EXPECT_EQ(m.action, c.move.action) << "seat " << seat;
+        EXPECT_EQ(m.rule, c.rule) << "seat " << seat;
         if (c.move.action == Action::Exchange || c.move.action == Action::Draw) {
             EXPECT_EQ(m.bi, c.move.bi) << "seat " << seat;
         }
@@ -66,44 +68,44 @@ constexpr auto X = Action::Exchange;
 constexpr auto S = Action::Swap;
 constexpr auto D = Action::Draw;
 constexpr auto K = Action::Knock;
-// Inputs: hand, table, knock seat, turn cycle, pile, threshold; then V0, VB, VS and the move
-// (action, hand position, table position). "2C 3D 4H" is the junk hand, worth 4.
+// Inputs: hand, table, knock seat, turn cycle, pile, threshold; then V0, VB, VS, the rule that
+// decides and the move (action, hand position, table position). "2C 3D 4H" is the junk hand, worth 4.
 // clang-format off
 const DecisionCase DecisionCases[] = {
-    {"R1_NotYetAtCycle60",            "2C 3D 4H", "10S JS QS", -1, 60, 52,     260, {40, 100, 300},  {S}},
-    {"R1_AtCycle61",                  "2C 3D 4H", "10S JS QS", -1, 61, 52,     260, {40, 100, 300},  {K}},
-    {"R1_AfterSixtyCycles",           "2C 3D 4H", "10S JS QS", -1, 61, NoPile, 260, {40, 100, 300},  {K}},
-    {"R2_Swap",                       "AC KC 2H", "10D JD QD", -1, 0,  20,     260, {210, 210, 300}, {S}},
-    {"R2_DrawBelow21",                "5C KC 2H", "7D 8D 4D",  -1, 0,  20,     260, {150, 150, 190}, {D, 2}},
-    {"R2_SwapWithoutPile",            "5C KC 2H", "7D 8D 4D",  -1, 0,  NoPile, 260, {150, 150, 190}, {S}},
-    {"R2_DrawsAtVS200",               "5C KC 2H", "7D 9D 4D",  -1, 0,  20,     260, {150, 150, 200}, {D, 2}},
-    {"R2_SwapsAtVS210",               "5C KC 2H", "7D 10D 4D", -1, 0,  20,     260, {150, 150, 210}, {S}},
-    {"R2_DrawsWithOneCardLeft",       "5C KC 2H", "7D 9D 4D",  -1, 0,  51,     260, {150, 150, 200}, {D, 2}},
-    {"R2_SwapsWithThePileUsedUp",     "5C KC 2H", "7D 9D 4D",  -1, 0,  52,     260, {150, 150, 200}, {S}},
-    {"R3_KnockAt21",                  "AC KC 2H", "3D 4S 5H",  -1, 0,  NoPile, 260, {210, 210, 50},  {K}},
-    {"R3_KnocksAtV0210",              "AC KC 2D", "2H 3S 4D",  -1, 0,  52,     260, {210, 210, 40},  {K}},
-    {"R3_DrawAt21",                   "AC KC 2H", "3D 4S 5H",  -1, 0,  20,     260, {210, 210, 50},  {D, 2}},
-    {"R3_DrawsAtV0220",               "AC 9C 2C", "3D 4S 5H",  -1, 0,  20,     260, {220, 200, 50},  {D, 2}},
-    {"R3_KnockAt23EvenWithPile",      "AC KC 2C", "3D 4S 5H",  -1, 0,  20,     260, {230, 210, 50},  {K}},
-    {"R3_StandsAfterAKnock",          "KC 2D 3H", "2S 3S 4S",  1,  0,  NoPile, 260, {100, 100, 90},  {K}},
-    {"R4_ExchangesAtV0200",           "KC QC 2D", "2H 3S 4D",  -1, 0,  52,     260, {200, 200, 40},  {X, 1, 1}},
-    {"R4_ForcedExchangeByCardNumber", "KC 2D 3H", "2S 3S 4S",  -1, 0,  NoPile, 260, {100, 100, 90},  {X, 0, 2}},
-    {"R4_Draw",                       "KC 2D 3H", "2S 3S 4S",  -1, 0,  20,     260, {100, 100, 90},  {D, 1}},
-    {"R5_SwapForMoreThan26",          "2C 3D 4H", "10S JS QS", -1, 0,  NoPile, 260, {40, 100, 300},  {S}},
-    {"R5_NotAtVS260",                 "5S 3D 4H", "10S JS 6S", -1, 0,  52,     260, {50, 150, 260},  {X, 1, 0}},
-    {"R5_SwapsAtVS270",               "5S 3D 4H", "10S JS 7S", -1, 0,  52,     260, {50, 150, 270},  {S}},
-    {"R6_SwapWeakHand",               "2C 3D 4H", "10S JS 3S", -1, 0,  NoPile, 260, {40, 100, 230},  {S}},
-    {"R6_SwapsAtVB130AndVS230",       "3S 2D 2H", "10S 9S 4S", -1, 0,  52,     260, {30, 130, 230},  {S}},
-    {"R6_NotAtVB140",                 "3S 2D 2H", "AS 8S 4S",  -1, 0,  52,     260, {30, 140, 230},  {X, 2, 0}},
-    {"R6_NotAtVS220",                 "3S 2D 2H", "10S 8S 4S", -1, 0,  52,     260, {30, 130, 220},  {X, 1, 0}},
-    {"R7_DrawOnLastTurn",             "2C 3D 4H", "5S 6S 3C",  0,  0,  20,     260, {40, 60, 110},   {D, 0}},
-    {"R7_DrawsAtVS140",               "2C 3D 4H", "5S 6S 3S",  0,  0,  20,     260, {40, 60, 140},   {D, 0}},
-    {"R7_SwapsAtVS150",               "2C 3D 4H", "5S 6S 4S",  0,  0,  20,     260, {40, 60, 150},   {S}},
-    {"R7_SwapOnLastTurn",             "2C 3D 4H", "5S 6S 3C",  0,  0,  NoPile, 260, {40, 60, 110},   {S}},
-    {"R8_Exchange",                   "2C 3D 4H", "5S 6S 3C",  -1, 0,  20,     260, {40, 60, 110},   {X, 0, 1}},
-    {"R8_AlwaysKnocksFrom28",         "AC KC 9C", "QC 2D 3H",  -1, 0,  NoPile, 279, {300, 310, 100}, {K}},
-    {"R8_KnocksAbove250Threshold245", "AC KC 4C", "6C 2D 3H",  -1, 0,  NoPile, 245, {250, 270, 60},  {K}},
-    {"R8_ExchangesAtThreshold250",    "AC KC 4C", "6C 2D 3H",  -1, 0,  NoPile, 250, {250, 270, 60},  {X, 2, 0}},
+    {"R1_NotYetAtCycle60",            "2C 3D 4H", "10S JS QS", -1, 60, 52,     260, {40, 100, 300}, 5,  {S}},
+    {"R1_AtCycle61",                  "2C 3D 4H", "10S JS QS", -1, 61, 52,     260, {40, 100, 300}, 1,  {K}},
+    {"R1_AfterSixtyCycles",           "2C 3D 4H", "10S JS QS", -1, 61, NoPile, 260, {40, 100, 300}, 1,  {K}},
+    {"R2_Swap",                       "AC KC 2H", "10D JD QD", -1, 0,  20,     260, {210, 210, 300}, 2, {S}},
+    {"R2_DrawBelow21",                "5C KC 2H", "7D 8D 4D",  -1, 0,  20,     260, {150, 150, 190}, 2, {D, 2}},
+    {"R2_SwapWithoutPile",            "5C KC 2H", "7D 8D 4D",  -1, 0,  NoPile, 260, {150, 150, 190}, 2, {S}},
+    {"R2_DrawsAtVS200",               "5C KC 2H", "7D 9D 4D",  -1, 0,  20,     260, {150, 150, 200}, 2, {D, 2}},
+    {"R2_SwapsAtVS210",               "5C KC 2H", "7D 10D 4D", -1, 0,  20,     260, {150, 150, 210}, 2, {S}},
+    {"R2_DrawsWithOneCardLeft",       "5C KC 2H", "7D 9D 4D",  -1, 0,  51,     260, {150, 150, 200}, 2, {D, 2}},
+    {"R2_SwapsWithThePileUsedUp",     "5C KC 2H", "7D 9D 4D",  -1, 0,  52,     260, {150, 150, 200}, 2, {S}},
+    {"R3_KnockAt21",                  "AC KC 2H", "3D 4S 5H",  -1, 0,  NoPile, 260, {210, 210, 50}, 3,  {K}},
+    {"R3_KnocksAtV0210",              "AC KC 2D", "2H 3S 4D",  -1, 0,  52,     260, {210, 210, 40}, 3,  {K}},
+    {"R3_DrawAt21",                   "AC KC 2H", "3D 4S 5H",  -1, 0,  20,     260, {210, 210, 50}, 3,  {D, 2}},
+    {"R3_DrawsAtV0220",               "AC 9C 2C", "3D 4S 5H",  -1, 0,  20,     260, {220, 200, 50}, 3,  {D, 2}},
+    {"R3_KnockAt23EvenWithPile",      "AC KC 2C", "3D 4S 5H",  -1, 0,  20,     260, {230, 210, 50}, 3,  {K}},
+    {"R3_StandsAfterAKnock",          "KC 2D 3H", "2S 3S 4S",  1,  0,  NoPile, 260, {100, 100, 90}, 3,  {K}},
+    {"R4_ExchangesAtV0200",           "KC QC 2D", "2H 3S 4D",  -1, 0,  52,     260, {200, 200, 40}, 4,  {X, 1, 1}},
+    {"R4_ForcedExchangeByCardNumber", "KC 2D 3H", "2S 3S 4S",  -1, 0,  NoPile, 260, {100, 100, 90}, 4,  {X, 0, 2}},
+    {"R4_Draw",                       "KC 2D 3H", "2S 3S 4S",  -1, 0,  20,     260, {100, 100, 90}, 4,  {D, 1}},
+    {"R5_SwapForMoreThan26",          "2C 3D 4H", "10S JS QS", -1, 0,  NoPile, 260, {40, 100, 300}, 5,  {S}},
+    {"R5_NotAtVS260",                 "5S 3D 4H", "10S JS 6S", -1, 0,  52,     260, {50, 150, 260}, 8,  {X, 1, 0}},
+    {"R5_SwapsAtVS270",               "5S 3D 4H", "10S JS 7S", -1, 0,  52,     260, {50, 150, 270}, 5,  {S}},
+    {"R6_SwapWeakHand",               "2C 3D 4H", "10S JS 3S", -1, 0,  NoPile, 260, {40, 100, 230}, 6,  {S}},
+    {"R6_SwapsAtVB130AndVS230",       "3S 2D 2H", "10S 9S 4S", -1, 0,  52,     260, {30, 130, 230}, 6,  {S}},
+    {"R6_NotAtVB140",                 "3S 2D 2H", "AS 8S 4S",  -1, 0,  52,     260, {30, 140, 230}, 8,  {X, 2, 0}},
+    {"R6_NotAtVS220",                 "3S 2D 2H", "10S 8S 4S", -1, 0,  52,     260, {30, 130, 220}, 8,  {X, 1, 0}},
+    {"R7_DrawOnLastTurn",             "2C 3D 4H", "5S 6S 3C",  0,  0,  20,     260, {40, 60, 110}, 7,   {D, 0}},
+    {"R7_DrawsAtVS140",               "2C 3D 4H", "5S 6S 3S",  0,  0,  20,     260, {40, 60, 140}, 7,   {D, 0}},
+    {"R7_SwapsAtVS150",               "2C 3D 4H", "5S 6S 4S",  0,  0,  20,     260, {40, 60, 150}, 7,   {S}},
+    {"R7_SwapOnLastTurn",             "2C 3D 4H", "5S 6S 3C",  0,  0,  NoPile, 260, {40, 60, 110}, 7,   {S}},
+    {"R8_Exchange",                   "2C 3D 4H", "5S 6S 3C",  -1, 0,  20,     260, {40, 60, 110}, 8,   {X, 0, 1}},
+    {"R8_AlwaysKnocksFrom28",         "AC KC 9C", "QC 2D 3H",  -1, 0,  NoPile, 279, {300, 310, 100}, 8, {K}},
+    {"R8_KnocksAbove250Threshold245", "AC KC 4C", "6C 2D 3H",  -1, 0,  NoPile, 245, {250, 270, 60}, 8,  {K}},
+    {"R8_ExchangesAtThreshold250",    "AC KC 4C", "6C 2D 3H",  -1, 0,  NoPile, 250, {250, 270, 60}, 8,  {X, 2, 0}},
 };
 // clang-format on
 

@@ -48,7 +48,7 @@ class ScriptedHost : public TableHost {
             names.pop_front();
         }
     }
-    void RunEventsUntil(const std::function<bool()>& done) override {
+    void RunEventsUntil(Condition done) override {
         while (!done()) {
             if (m_table->Timer2) {
                 Timer2_Timer(*m_state);

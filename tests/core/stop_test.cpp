@@ -94,7 +94,7 @@ class RobotHost : public TableHost {
         if (naming && !state.GameAbort) m_session->Settings().PlayerNames[0] = ++m_names < 3 ? "" : "Robin";
     }
 
-    void RunEventsUntil(const std::function<bool()>& done) override {
+    void RunEventsUntil(Condition done) override {
         GameState& state = m_session->State();
         const bool tick = m_session->Table().Timer2;
         Enter(tick ? WaitKind::Tick : WaitKind::Click);

@@ -74,6 +74,7 @@ depends=$(field Depends)
 for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6multimedia6; do
     check "depends on $library ($depends)" grep -q "\\b$library (>= " <<<"$depends"
 done
+check "recommends Qt's translations" grep -qx "qt6-translations-l10n" <<<"$(field Recommends)"
 
 outside=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep -vx '\./')
 check "everything under /usr${outside:+, not $outside}" test -z "$outside"

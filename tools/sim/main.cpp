@@ -1,18 +1,33 @@
 // trinka-sim: plays whole games headless on the game's own rules, every seat played by the
 // computer, with no pauses and no messages. Prints its speed, or with --transcript one line
-// per event for an independent checker.
+// per event for an independent checker, or with --stats how the computer players fared.
 
 #include "core/gamesession.h"
 #include "core/pace.h"
+#include "core/shuffle.h"
 #include "core/tableview.h"
+#include "stats.h"
 #include "transcript.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace trinka {
 namespace {
@@ -23,7 +38,7 @@ class SimHost : public TableHost {
     void Changed() override {}
     void ShowMessage(const std::string&, const std::string&, int) override {}
     // Nobody waits: a pending pace tick arrives at once.
-    void RunEventsUntil(const std::function<bool()>&) override {
+    void RunEventsUntil(Condition) override {
         if (m_session->Table().Timer2) Timer2_Timer(m_session->State());
     }
     void ProcessPendingEvents() override {}
@@ -36,11 +51,24 @@ class SimHost : public TableHost {
     GameSession* m_session = nullptr;
 };
 
+// The processors this process may run on: a run under taskset plays on as many threads.
+int Processors() {
+#ifdef __linux__
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+    return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+}
+
+constexpr int MaxJobs = 256;
+
 struct Options {
     long games = 1000;
     int players = 4;
     unsigned long long seed = 1;
     bool transcript = false;
+    bool stats = false;
+    int jobs = 0; ///< 0: one a processor
     long rounds = 100;
     GameSettings settings;
 };
@@ -48,7 +76,11 @@ struct Options {
 constexpr const char* UsageText =
     "usage: trinka-sim [--games N] [--players 2..7] [--seed S] [--draw-pile] [--open-cards]\n"
     "                  [--three-of-a-kind on|off] [--trinka-score] [--dead-mans-coin on|off]\n"
-    "                  [--continue-when-human-out] [--infinite-rounds [--rounds N]] [--transcript]\n";
+    "                  [--continue-when-human-out] [--infinite-rounds [--rounds N]]\n"
+    "                  [--jobs N] [--kernel NAME] [--transcript | --stats]\n"
+    "--jobs: the threads that play, by default one per processor the simulator may use.\n"
+    "--kernel: the shuffle's version, generic, avx2 or avx512; by default the fastest this\n"
+    "processor runs. --kernel list names those that run here, the default first.\n";
 
 // A wrong call gets one line that names the option and what is wrong with it, and exit code 2.
 [[noreturn]] void Fail(const std::string& problem) {
@@ -116,6 +148,22 @@ Options Parse(int argc, char** argv) {
             roundsGiven = true;
         } else if (arg == "--transcript") {
             o.transcript = true;
+        } else if (arg == "--stats") {
+            o.stats = true;
+        } else if (arg == "--kernel") {
+            const std::string name = value();
+            if (name == "list") {
+                std::printf("%s", std::string(CurrentShuffleKernel().name).c_str());
+                for (const ShuffleKernel& k : ShuffleKernels())
+                    if (k.runsHere() && &k != &CurrentShuffleKernel())
+                        std::printf(" %s", std::string(k.name).c_str());
+                std::printf("\n");
+                std::exit(0);
+            }
+            if (!ChooseShuffleKernel(name))
+                Fail(arg + ": \"" + name + "\" is not a shuffle this processor runs");
+        } else if (arg == "--jobs") {
+            o.jobs = static_cast<int>(Number(arg, value(), 1, MaxJobs));
         } else if (arg.starts_with("-")) {
             Fail("unknown option " + arg);
         } else {
@@ -124,11 +172,114 @@ Options Parse(int argc, char** argv) {
     }
     // Only an endless game has a round cap; anywhere else it would be ignored without a word.
     if (roundsGiven && !s.InfiniteRounds) Fail("--rounds needs --infinite-rounds");
+    // A table after the events would break the transcript for its checker.
+    if (o.stats && o.transcript) Fail("--stats and --transcript exclude each other");
+    if (o.jobs == 0) o.jobs = Processors();
     s.PlayerCount = static_cast<std::int16_t>(o.players);
     s.GameSpeed = 0;
     s.PlayerNames = {"Sim", "P1", "P2", "P3", "P4", "P5", "P6"};
     return o;
 }
+
+/// The random stream of one game: a mix of the run's seed and the game number, so that a game
+/// deals the same cards whichever thread plays it and whatever came before it.
+std::uint64_t GameSeed(std::uint64_t seed, long game) {
+    std::uint64_t z = (seed << 32) + static_cast<std::uint64_t>(game); // SplitMix64's finaliser
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+// Games are handed out in blocks, so that the threads rarely meet, and a transcript is kept per
+// block until every block before it has been printed.
+constexpr long BlockGames = 16;
+
+/// One thread's table: its own session, state and random source, and its own listeners.
+class Player {
+  public:
+    explicit Player(const Options& options) : m_options(options), m_session(m_host), m_transcript(m_text) {
+        m_host.Attach(m_session);
+        m_session.Settings() = options.settings;
+        GameContext& ctx = m_session.Context();
+        ctx.settingsFile.clear(); // a simulated high score must not touch anybody's settings file
+        ctx.computerPlaysHumanSeat = true;
+        if (options.settings.InfiniteRounds) ctx.maxRounds = static_cast<std::int32_t>(options.rounds);
+        if (options.transcript) ctx.observer = &m_transcript;
+        if (options.stats) ctx.observer = &m_stats;
+        ResetTable(ctx);
+    }
+
+    /// Plays games first..last and returns their transcript, if one was asked for.
+    std::string Play(long first, long last) {
+        const GameState& state = m_session.State();
+        for (long game = first; game <= last; ++game) {
+            m_session.Rng().Seed(GameSeed(m_options.seed, game));
+            if (m_options.transcript) m_transcript.BeginGame(game, m_options.players);
+            if (m_options.stats) m_stats.BeginGame();
+            m_session.StartGame();
+            m_rounds += state.RoundNo;
+            if (state.GameRunning) m_session.EndGame(); // an endless game stopped at its round cap
+            if (m_options.stats) m_stats.EndGame();
+        }
+        std::string text;
+        text.swap(m_text);
+        return text;
+    }
+
+    long long Rounds() const { return m_rounds; }
+    const Stats& Statistics() const { return m_stats; }
+
+  private:
+    const Options& m_options;
+    SimHost m_host;
+    GameSession m_session;
+    std::string m_text;
+    Transcript m_transcript;
+    Stats m_stats;
+    long long m_rounds = 0;
+};
+
+/// Blocks of transcript finished out of order wait here until the one before them is printed.
+class OrderedOutput {
+  public:
+    explicit OrderedOutput(long ahead) : m_ahead(ahead) {}
+
+    /// Waits until `block` may be played: threads keep at most a few blocks ahead of the printing,
+    /// so that a slow reader of the transcript does not make them fill the memory.
+    void WaitForRoom(long block) {
+        std::unique_lock lock(m_mutex);
+        m_printed.wait(lock, [&] { return block - m_next < m_ahead; });
+    }
+
+    void Put(long block, std::string text) {
+        std::lock_guard lock(m_mutex);
+        m_done.resize(std::max(m_done.size(), static_cast<std::size_t>(block - m_next + 1)));
+        m_done[static_cast<std::size_t>(block - m_next)] = std::move(text);
+        m_ready.notify_one();
+    }
+    /// Prints the blocks in order until `blocks` of them have been printed.
+    void PrintAll(long blocks) {
+        std::unique_lock lock(m_mutex);
+        while (m_next < blocks) {
+            m_ready.wait(lock, [this] { return !m_done.empty() && m_done.front(); });
+            const std::string text = std::move(*m_done.front());
+            m_done.pop_front();
+            ++m_next;
+            lock.unlock();
+            m_printed.notify_all();
+            std::fwrite(text.data(), 1, text.size(), stdout);
+            lock.lock();
+        }
+    }
+
+  private:
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::condition_variable m_printed;
+    std::deque<std::optional<std::string>> m_done;
+    long m_next = 0;
+    const long m_ahead;
+};
 
 } // namespace
 } // namespace trinka
@@ -136,35 +287,46 @@ Options Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
     using namespace trinka;
     const Options options = Parse(argc, argv);
-    SimHost host;
-    GameSession session(host, options.seed);
-    host.Attach(session);
-    session.Settings() = options.settings;
-    const GameState& state = session.State();
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-    Transcript transcript(stdout);
 
-    GameContext& ctx = session.Context();
-    ctx.settingsFile.clear(); // a simulated high score must not touch anybody's settings file
-    ctx.computerPlaysHumanSeat = true;
-    if (options.settings.InfiniteRounds) ctx.maxRounds = static_cast<std::int32_t>(options.rounds);
-    if (options.transcript) ctx.observer = &transcript;
+    const long blocks = (options.games + BlockGames - 1) / BlockGames;
+    const int jobs = static_cast<int>(std::min<long>(options.jobs, blocks));
+    std::atomic<long> nextBlock{0};
+    OrderedOutput output(4L * jobs);
+    std::vector<std::unique_ptr<Player>> players;
+    for (int k = 0; k < jobs; ++k)
+        players.push_back(std::make_unique<Player>(options));
 
-    long long rounds = 0;
-    ResetTable(ctx);
     const auto start = std::chrono::steady_clock::now();
-    for (long game = 1; game <= options.games; ++game) {
-        if (options.transcript) transcript.BeginGame(game, options.players);
-        session.StartGame();
-        rounds += state.RoundNo;
-        if (state.GameRunning) session.EndGame(); // an endless game stopped at its round cap
+    {
+        std::vector<std::jthread> threads;
+        for (auto& player : players) {
+            threads.emplace_back([&options, &nextBlock, &output, blocks, p = player.get()] {
+                for (long b = nextBlock++; b < blocks; b = nextBlock++) {
+                    if (options.transcript) output.WaitForRoom(b);
+                    std::string text =
+                        p->Play(b * BlockGames + 1, std::min(options.games, (b + 1) * BlockGames));
+                    if (options.transcript) output.Put(b, std::move(text));
+                }
+            });
+        }
+        if (options.transcript) output.PrintAll(blocks);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    long long rounds = 0;
+    Stats stats;
+    for (const auto& player : players) {
+        rounds += player->Rounds();
+        stats += player->Statistics();
+    }
     if (!options.transcript) {
         const double s = seconds > 0 ? seconds : 1e-9;
-        std::printf("rounds/s %lld games/s %lld\n", static_cast<long long>(static_cast<double>(rounds) / s),
-                    static_cast<long long>(static_cast<double>(options.games) / s));
+        std::printf("rounds/s %lld games/s %lld cores %d\n",
+                    static_cast<long long>(static_cast<double>(rounds) / s),
+                    static_cast<long long>(static_cast<double>(options.games) / s), jobs);
     }
+    if (options.stats) stats.Print(stdout, options.players);
     return 0;
 }

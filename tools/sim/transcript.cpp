@@ -1,85 +1,119 @@
 #include "transcript.h"
 
+#include <charconv>
+
 namespace trinka {
 
+// Each number is written with one blank before it, the separator of every line.
+void Transcript::Number(long value) {
+    char digits[24];
+    digits[0] = ' ';
+    const auto end = std::to_chars(digits + 1, digits + sizeof digits, value).ptr;
+    m_out.append(digits, end);
+}
+
 void Transcript::BeginGame(long game, int players) {
-    std::fprintf(m_out, "game %ld players %d\n", game, players);
+    m_out += "game";
+    Number(game);
+    m_out += " players";
+    Number(players);
+    m_out += '\n';
 }
 
 void Transcript::OnDeal(std::int32_t round, int dealer, int threshold, std::span<const Card> deck) {
-    std::fprintf(m_out, "round %d dealer %d threshold %d\ndeck", round, dealer, threshold);
+    m_out += "round";
+    Number(round);
+    m_out += " dealer";
+    Number(dealer);
+    m_out += " threshold";
+    Number(threshold);
+    m_out += "\ndeck";
     for (Card c : deck)
-        std::fprintf(m_out, " %d", c);
-    std::fputc('\n', m_out);
+        Number(c);
+    m_out += '\n';
 }
 
 void Transcript::OnTrinkaAfterDeal(int seat) {
-    std::fprintf(m_out, "trinka %d\n", seat);
+    m_out += "trinka";
+    Number(seat);
+    m_out += '\n';
 }
 
 void Transcript::OnBlindSwap(int seat) {
-    std::fprintf(m_out, "turn %d blind\n", seat);
+    m_out += "turn";
+    Number(seat);
+    m_out += " blind\n";
 }
 
 void Transcript::OnTurn(int seat, Action action, int handPos, int tablePos) {
+    m_out += "turn";
+    Number(seat);
     switch (action) {
     case Action::Exchange:
-        std::fprintf(m_out, "turn %d exchange %d %d\n", seat, handPos, tablePos);
+        m_out += " exchange";
+        Number(handPos);
+        Number(tablePos);
         break;
     case Action::Swap:
-        std::fprintf(m_out, "turn %d swap\n", seat);
+        m_out += " swap";
         break;
     case Action::Draw:
-        std::fprintf(m_out, "turn %d draw %d\n", seat, handPos);
+        m_out += " draw";
+        Number(handPos);
         break;
     case Action::Knock:
-        std::fprintf(m_out, "turn %d knock\n", seat);
+        m_out += " knock";
         break;
     }
+    m_out += '\n';
 }
 
 void Transcript::OnSettle(const std::array<std::int16_t, 7>& values) {
-    std::fputs("settle", m_out);
+    m_out += "settle";
     for (std::int16_t v : values) {
         if (v < 0)
-            std::fputs(" -", m_out);
+            m_out += " -";
         else
-            std::fprintf(m_out, " %d", v);
+            Number(v);
     }
-    std::fputc('\n', m_out);
+    m_out += '\n';
 }
 
 void Transcript::Seats(const char* word, std::span<const int> seats) {
     if (seats.empty()) return; // a 31 under the Trinka score rule may cost nobody anything
-    std::fputs(word, m_out);
+    m_out += word;
     for (int s : seats)
-        std::fprintf(m_out, " %d", s);
-    std::fputc('\n', m_out);
+        Number(s);
+    m_out += '\n';
 }
 
 void Transcript::OnLost(std::span<const int> seats) {
     Seats("lost", seats);
 }
 void Transcript::OnTie() {
-    std::fputs("tie\n", m_out);
+    m_out += "tie\n";
 }
 void Transcript::OnDeadCoin(int seat) {
-    std::fprintf(m_out, "deadcoin %d\n", seat);
+    m_out += "deadcoin";
+    Number(seat);
+    m_out += '\n';
 }
 void Transcript::OnOut(std::span<const int> seats) {
     Seats("out", seats);
 }
 void Transcript::OnLostCountersReset() {
-    std::fputs("reset\n", m_out);
+    m_out += "reset\n";
 }
 void Transcript::OnStopped() {
-    std::fputs("stopped\n", m_out);
+    m_out += "stopped\n";
 }
 void Transcript::OnWinner(int seat) {
-    std::fprintf(m_out, "winner %d\n", seat);
+    m_out += "winner";
+    Number(seat);
+    m_out += '\n';
 }
 void Transcript::OnNoWinner() {
-    std::fputs("nowinner\n", m_out);
+    m_out += "nowinner\n";
 }
 
 } // namespace trinka

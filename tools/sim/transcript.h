@@ -2,15 +2,15 @@
 
 #include "core/observer.h"
 
-#include <cstdio>
 #include <string>
 
 namespace trinka {
 
-/// Writes one line per game event, in a form an independent program can replay and check.
+/// Writes one line per game event, in a form an independent program can replay and check. The
+/// lines go to a string, so that games played on several threads can be printed in game order.
 class Transcript : public GameObserver {
   public:
-    explicit Transcript(std::FILE* out) : m_out(out) {}
+    explicit Transcript(std::string& out) : m_out(out) {}
     void BeginGame(long game, int players);
 
     void OnDeal(std::int32_t round, int dealer, int threshold, std::span<const Card> deck) override;
@@ -28,8 +28,9 @@ class Transcript : public GameObserver {
     void OnNoWinner() override;
 
   private:
+    void Number(long value);
     void Seats(const char* word, std::span<const int> seats);
-    std::FILE* m_out;
+    std::string& m_out;
 };
 
 } // namespace trinka

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/random.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace trinka {
+
+/// Fifteen passes over a deck, each exchanging every slot 1..52 in turn with the slot the next
+/// random value names. The round loop shuffles with it; the simulator does so millions of times
+/// a second, so the passes come in versions for the vector units of the processor.
+inline constexpr int ShufflePasses = 15;
+inline constexpr int ShuffleSlots = 52;
+inline constexpr int ShuffleDraws = ShufflePasses * ShuffleSlots;
+
+/// The slot that a random value's 24 bits name: the whole part of r * 52 + 1 for r = bits / 2^24,
+/// in single precision as the game always computed it; 1..52 for every value.
+inline int ShuffleSlot(std::uint32_t bits) {
+    const float r52 = static_cast<float>(static_cast<std::int32_t>(bits)) * (Random::Scale * 52.0f);
+    return static_cast<int>(r52 + 1.0f);
+}
+
+/// One version of the passes. `deck` holds slots 0..63, slot 0 and 53..63 unused.
+struct ShuffleKernel {
+    std::string_view name;
+    bool (*runsHere)(); ///< whether this processor has what the version needs
+    void (*shuffle)(std::uint8_t* deck, Random& rng);
+};
+
+/// Every version built in, the portable one first, the fastest last.
+std::span<const ShuffleKernel> ShuffleKernels();
+
+/// The version ShuffleDeck uses: the fastest one this processor runs, unless another was chosen.
+const ShuffleKernel& CurrentShuffleKernel();
+
+/// Chooses the version by name; false when it is unknown or cannot run here.
+bool ChooseShuffleKernel(std::string_view name);
+
+} // namespace trinka

@@ -1,0 +1,37 @@
+#pragma once
+
+// The versions of the shuffle's passes, for shuffle.cpp and the tests; nothing else calls them.
+
+#include "core/shuffle.h"
+
+#include <array>
+
+namespace trinka {
+
+/// Jumps 1..56 from a pass's first state (index k for jump k + 1): the last four only round a
+/// pass up to whole vectors, their values unused.
+inline constexpr std::size_t PassStepCount = 56;
+inline constexpr auto PassSteps = [] {
+    std::array<Random::Step, PassStepCount> steps{};
+    for (std::size_t k = 0; k < PassStepCount; ++k)
+        steps[k] = Random::Jump(static_cast<unsigned>(k + 1));
+    return steps;
+}();
+inline constexpr Random::Step PassStep = PassSteps[ShuffleSlots - 1];
+inline constexpr Random::Step WholeShuffle = Random::Jump(ShuffleDraws);
+
+void ShuffleGeneric(std::uint8_t* deck, Random& rng);
+
+/// The exchanges of one pass, in order: slot i with slot `slot`[i - 1]. Never inlined, so that
+/// the slots are read from memory where they were stored, not picked out of vector registers.
+[[gnu::noinline]] void ExchangePass(std::uint8_t* deck, const std::int32_t* slot);
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TRINKA_SHUFFLE_X86 1
+bool AVX2RunsHere();
+void ShuffleAVX2(std::uint8_t* deck, Random& rng);
+bool AVX512RunsHere();
+void ShuffleAVX512(std::uint8_t* deck, Random& rng);
+#endif
+
+} // namespace trinka

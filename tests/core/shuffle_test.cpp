@@ -1,0 +1,84 @@
+#include "core/gamestate.h"
+#include "core/roundloop.h"
+#include "core/shuffle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace trinka {
+namespace {
+
+// r * 52 + 1 with each single-precision rounding made by hand: the products and sums are exact
+// in double precision, so only the two casts to float round, as two separate float operations do.
+int SlotByHand(std::uint32_t bits) {
+    const double r = static_cast<double>(bits) / 16777216.0;
+    const float r52 = static_cast<float>(r * 52.0);
+    return static_cast<int>(static_cast<float>(static_cast<double>(r52) + 1.0));
+}
+
+TEST(ShuffleTest, EveryRandomValueNamesASlotOfTheDeckAsTwoRoundingsDo) {
+    int outside = 0, fused = 0;
+    for (std::uint32_t bits = 0; bits < (1U << 24); ++bits) {
+        const int slot = ShuffleSlot(bits);
+        outside += slot < 1 || slot > ShuffleSlots;
+        fused += slot != SlotByHand(bits);
+    }
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(fused, 0) << "r * 52 + 1 must not be computed with a single rounding";
+}
+
+/// The shuffle one random value at a time, as the rules describe it.
+std::array<Card, DeckSize + 1> PlainShuffle(std::uint64_t seed, float& last) {
+    Random rng(seed);
+    std::array<Card, DeckSize + 1> deck{};
+    for (int i = 1; i <= DeckSize; ++i)
+        deck[static_cast<std::size_t>(i)] = static_cast<Card>(i);
+    for (int pass = 0; pass < ShufflePasses; ++pass) {
+        for (int i = 1; i <= DeckSize; ++i) {
+            const int j = static_cast<int>(std::floor(rng.Next() * 52.0f + 1.0f));
+            std::swap(deck[static_cast<std::size_t>(i)], deck[static_cast<std::size_t>(j)]);
+        }
+    }
+    last = rng.Last();
+    return deck;
+}
+
+// Each version the processor runs, the portable one always among them, deals the plain shuffle's
+// deck and leaves the same last value for the knock threshold.
+TEST(ShuffleTest, EveryVersionShufflesAsThePlainShuffle) {
+    const ShuffleKernel& before = CurrentShuffleKernel();
+    int versions = 0;
+    for (const ShuffleKernel& kernel : ShuffleKernels()) {
+        if (!kernel.runsHere()) continue;
+        ++versions;
+        ASSERT_TRUE(ChooseShuffleKernel(kernel.name));
+        for (std::uint64_t seed = 0; seed < 300; ++seed) {
+            float last = 0;
+            const auto plain = PlainShuffle(seed * 0x9e3779b97f4a7c15ULL, last);
+            GameState state;
+            Random rng(seed * 0x9e3779b97f4a7c15ULL);
+            ShuffleDeck(state, rng);
+            ASSERT_EQ(state.Deck, plain) << kernel.name << ", seed " << seed;
+            ASSERT_EQ(rng.Last(), last) << kernel.name << ", seed " << seed;
+        }
+    }
+    EXPECT_GE(versions, 1);
+    EXPECT_TRUE(ChooseShuffleKernel(before.name));
+}
+
+TEST(ShuffleTest, OnlyAVersionThatRunsHereCanBeChosen) {
+    EXPECT_FALSE(ChooseShuffleKernel("sse9"));
+    EXPECT_TRUE(ChooseShuffleKernel("generic"));
+    EXPECT_EQ(CurrentShuffleKernel().name, "generic");
+    const auto kernels = ShuffleKernels();
+    const auto fastest =
+        std::find_if(kernels.rbegin(), kernels.rend(), [](const ShuffleKernel& k) { return k.runsHere(); });
+    ASSERT_NE(fastest, kernels.rend());
+    EXPECT_TRUE(ChooseShuffleKernel(fastest->name));
+}
+
+} // namespace
+} // namespace trinka

@@ -103,9 +103,10 @@ TEST_F(MovesPanelTest, ThePanelShowsTheRoundAndStartsAfreshAtEachDeal) {
         EXPECT_TRUE(round.filter(QRegularExpression(" loses a coin, \\d left$")).size() > 0 ||
                     round.contains("All players have the same score"));
     }
-    EXPECT_TRUE(rounds[0].filter(QRegularExpression("^Tester (knocks|swaps hands with the table)$")).size() >
-                    0 ||
-                rounds[0].filter(QRegularExpression("Trinka")).size() > 0);
+    // The human plays in the first round unless a 31 ends it before the human's turn.
+    const QRegularExpression humanMove("^Tester (knocks|swaps hands with the table)$");
+    const QRegularExpression thirtyOne("(Trinka|: 31 points)");
+    EXPECT_FALSE(rounds[0].filter(humanMove).isEmpty() && rounds[0].filter(thirtyOne).isEmpty());
     EXPECT_EQ(Shown(*window), rounds[2]) << "End Game leaves the last round in view";
     EXPECT_TRUE(Panel(*window)
                     ->List()

@@ -1,14 +1,14 @@
 #include "core/phrases.h"
 
+#include "core/languagecolumn.h"
+
 #include <array>
 
 namespace trinka {
 
 namespace {
 
-// Columns: English, German, Dutch, French.
-constexpr std::size_t Columns = 4;
-using Row = std::array<std::string_view, Columns>;
+using Row = std::array<std::string_view, LanguageColumns>;
 
 constexpr std::array<Row, static_cast<std::size_t>(Phrase::Count)> Table = {{
     {"&View", "&Ansicht", "&Beeld", "&Affichage"},
@@ -27,16 +27,10 @@ constexpr std::array<Row, static_cast<std::size_t>(Phrase::Count)> Table = {{
      "7 la pioche, F2 nouvelle partie, F11 plein écran"},
 }};
 
-// Language index (English, German, Spanish, Dutch, Italian, French) to a column.
-constexpr std::array<std::size_t, 6> ColumnOf = {0, 1, 0, 2, 0, 3};
-
 } // namespace
 
 std::string_view PhraseText(Phrase phrase, int language) {
-    const std::size_t column = language >= 0 && language < static_cast<int>(ColumnOf.size())
-                                   ? ColumnOf[static_cast<std::size_t>(language)]
-                                   : 0;
-    return Table[static_cast<std::size_t>(phrase)][column];
+    return Table[static_cast<std::size_t>(phrase)][LanguageColumn(language)];
 }
 
 } // namespace trinka

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <utility>
 
 namespace trinka {
@@ -16,10 +17,10 @@ bool Always() {
 }
 
 constexpr ShuffleKernel Kernels[] = {
-    {"generic", Always, ShuffleGeneric, ShuffleGenericTwo},
+    {"generic", Always, ShuffleGenericTwo},
 #ifdef TRINKA_SHUFFLE_X86
-    {"avx2", AVX2RunsHere, ShuffleAVX2, ShuffleAVX2Two},
-    {"avx512", AVX512RunsHere, ShuffleAVX512, ShuffleAVX512Two},
+    {"avx2", AVX2RunsHere, ShuffleAVX2Two},
+    {"avx512", AVX512RunsHere, ShuffleAVX512Two},
 #endif
 };
 
@@ -32,17 +33,16 @@ const ShuffleKernel& Fastest() {
     return Kernels[0];
 }
 
-} // namespace
-
-void ExchangePass(std::uint8_t* deck, const std::uint8_t* slot) {
-#pragma GCC unroll 7
-    for (std::size_t g = 0; g < ShuffleSlots; g += 8)
-        ExchangeEight(deck, g, EightSlots(slot + g));
+/// Eight bytes of slots as one number: the exchanges take their slots from it with shifts, as
+/// loads, one a slot, would compete with the exchanges' own for the processor's few load ports.
+std::uint64_t EightSlots(const std::uint8_t* slot) {
+    std::uint64_t eight;
+    std::memcpy(&eight, slot, sizeof eight);
+    return eight;
 }
 
-namespace {
-
-/// As ExchangeEight for two decks, taken in turns.
+/// The exchanges of slots g + 1..g + 8 (up to 52) of two decks, taken in turns, with the slots
+/// that `eight` and `nextEight` name.
 void ExchangeEightTwo(std::uint8_t* deck, std::uint64_t eight, std::uint8_t* next, std::uint64_t nextEight,
                       std::size_t g) {
 #pragma GCC unroll 8
@@ -84,7 +84,9 @@ inline void DrawPass(std::uint64_t s, const Random::Step* steps, std::uint8_t* s
 void ShuffleGenericTwo(std::uint8_t* deck, std::uint8_t* next, Random& rng) {
     const Random::Step* steps = PassSteps.data();
 #if defined(__GNUC__)
-    asm("" : "+r"(steps)); // as in ShuffleGeneric
+    // Hidden from the optimiser, so that the jumps are read from the table as the operands of
+    // their multiplications instead of being built from immediates, two instructions each.
+    asm("" : "+r"(steps));
 #endif
     std::uint64_t s = rng.State();
     std::uint64_t t = s * WholeShuffle.mul + WholeShuffle.add;
@@ -95,23 +97,6 @@ void ShuffleGenericTwo(std::uint8_t* deck, std::uint8_t* next, Random& rng) {
         ExchangePassTwo(deck, slot, next, nextSlot);
         s = s * PassStep.mul + PassStep.add;
         t = t * PassStep.mul + PassStep.add;
-    }
-    rng.Skip(WholeShuffle);
-}
-
-void ShuffleGeneric(std::uint8_t* deck, Random& rng) {
-    const Random::Step* steps = PassSteps.data();
-#if defined(__GNUC__)
-    // Hidden from the optimiser, so that the jumps are read from the table as the operands of
-    // their multiplications instead of being built from immediates, two instructions each.
-    asm("" : "+r"(steps));
-#endif
-    std::uint64_t s = rng.State();
-    for (int pass = 0; pass < ShufflePasses; ++pass) {
-        std::uint8_t slot[PassStepCount];
-        DrawPass(s, steps, slot);
-        ExchangePass(deck, slot);
-        s = s * PassStep.mul + PassStep.add;
     }
     rng.Skip(WholeShuffle);
 }

@@ -26,9 +26,9 @@ inline int ShuffleSlot(std::uint32_t bits) {
 struct ShuffleKernel {
     std::string_view name;
     bool (*runsHere)(); ///< whether this processor has what the version needs
-    void (*shuffle)(std::uint8_t* deck, Random& rng);
-    /// As `shuffle`, and into `next` the deck of the shuffle after it, which `rng` has not yet
-    /// drawn. Two decks' exchanges do not wait for one another, so the processor overlaps them.
+    /// Shuffles the new deck in `deck` and, into `next`, the deck of the shuffle after it, which
+    /// `rng` has not yet drawn: two decks' exchanges do not wait for one another, so the
+    /// processor overlaps them.
     void (*shuffleTwo)(std::uint8_t* deck, std::uint8_t* next, Random& rng);
 };
 

@@ -1,5 +1,7 @@
 // The shuffle's passes for AVX2 and AVX-512, chosen at run time: the draws of a pass are
-// computed eight (AVX-512) or four (AVX2) at a time, the exchanges stay one after the other.
+// computed eight (AVX-512) or four (AVX2) at a time, the exchanges stay in order. The next pass
+// is drawn before this one's exchanges, which the processor overlaps with them; the exchanges run
+// in a function of their own, as mixed in here they ran out of registers.
 // Built for the plain x86-64 processor; only these functions use the wider instructions.
 
 #include "core/shufflekernels.h"
@@ -7,8 +9,6 @@
 #ifdef TRINKA_SHUFFLE_X86
 
 #include <immintrin.h>
-
-#include <utility>
 
 namespace trinka {
 
@@ -85,27 +85,6 @@ static void DrawEight(std::uint64_t s, std::size_t g, std::uint8_t* slot) {
                      _mm_unpacklo_epi32(_mm256_castsi256_si128(bytes), _mm256_extracti128_si256(bytes, 1)));
 }
 
-void ShuffleAVX2(std::uint8_t* deck, Random& rng) {
-    std::uint64_t s = rng.State();
-    alignas(64) std::uint8_t slots[2][PassStepCount];
-#pragma GCC unroll 7
-    for (std::size_t g = 0; g < PassStepCount; g += 8)
-        DrawEight(s, g, slots[0]);
-    for (int pass = 0; pass < ShufflePasses; ++pass) {
-        // The next pass is drawn between this one's exchanges, which wait on memory, so both
-        // proceed at once; after the last pass it is drawn for nothing.
-        s = s * PassStep.mul + PassStep.add;
-        const std::uint8_t* slot = slots[pass % 2];
-        std::uint8_t* nextSlot = slots[(pass + 1) % 2];
-#pragma GCC unroll 7
-        for (std::size_t g = 0; g < PassStepCount; g += 8) {
-            DrawEight(s, g, nextSlot);
-            ExchangeEight(deck, g, EightSlots(slot + g));
-        }
-    }
-    rng.Skip(WholeShuffle);
-}
-
 void ShuffleAVX2Two(std::uint8_t* deck, std::uint8_t* next, Random& rng) {
     std::uint64_t s = rng.State();
     std::uint64_t t = s * WholeShuffle.mul + WholeShuffle.add;
@@ -156,28 +135,6 @@ static void DrawEight(const __m512i state, std::size_t g, std::uint8_t* slot) {
         _mm256_maskz_cvtepi32_epi8(0xff, _mm256_cvttps_epi32(_mm256_add_ps(r52, _mm256_set1_ps(1.0f)))));
 }
 
-void ShuffleAVX512(std::uint8_t* deck, Random& rng) {
-    std::uint64_t s = rng.State();
-    alignas(64) std::uint8_t slots[2][PassStepCount];
-#pragma GCC unroll 7
-    for (std::size_t g = 0; g < PassStepCount; g += 8)
-        DrawEight(_mm512_set1_epi64(static_cast<long long>(s)), g, slots[0]);
-    for (int pass = 0; pass < ShufflePasses; ++pass) {
-        // The next pass is drawn between this one's exchanges, which wait on memory, so both
-        // proceed at once; after the last pass it is drawn for nothing.
-        s = s * PassStep.mul + PassStep.add;
-        const __m512i next = _mm512_set1_epi64(static_cast<long long>(s));
-        const std::uint8_t* slot = slots[pass % 2];
-        std::uint8_t* nextSlot = slots[(pass + 1) % 2];
-#pragma GCC unroll 7
-        for (std::size_t g = 0; g < PassStepCount; g += 8) {
-            DrawEight(next, g, nextSlot);
-            ExchangeEight(deck, g, EightSlots(slot + g));
-        }
-    }
-    rng.Skip(WholeShuffle);
-}
-
 void ShuffleAVX512Two(std::uint8_t* deck, std::uint8_t* next, Random& rng) {
     std::uint64_t s = rng.State();
     std::uint64_t t = s * WholeShuffle.mul + WholeShuffle.add;
@@ -201,8 +158,6 @@ void ShuffleAVX512Two(std::uint8_t* deck, std::uint8_t* next, Random& rng) {
         const std::uint8_t* otherSlot = slots[pass % 2][1];
         std::uint8_t* nextSlot = slots[(pass + 1) % 2][0];
         std::uint8_t* nextOtherSlot = slots[(pass + 1) % 2][1];
-        // The next pass is drawn first, then this one's exchanges run in a function of their
-        // own: mixed in here, they ran out of registers.
 #pragma GCC unroll 7
         for (std::size_t g = 0; g < PassStepCount; g += 8) {
             DrawEight(nextFirst, g, nextSlot);

@@ -66,17 +66,26 @@ namespace {
 
 // The slots of a pass from its first state `s`; the draws first, each straight from the pass's
 // first state, so that they do not wait for one another, then the slots, in a loop of their own
-// that the compiler turns into vector code. The last bytes only round the pass up to 56.
-inline void DrawPass(std::uint64_t s, const Random::Step* steps, std::uint8_t* slot) {
+// that the compiler turns into vector code. Kept as 32-bit numbers: without the vector units'
+// narrowing, bytes cost the portable version more than they save.
+inline void DrawPass(std::uint64_t s, const Random::Step* steps, std::int32_t* slot) {
     std::uint32_t bits[ShuffleSlots];
 #pragma GCC unroll 52
     for (std::size_t k = 0; k < ShuffleSlots; ++k) {
         bits[k] = Random::Bits(s * steps[k].mul + steps[k].add);
     }
     for (std::size_t k = 0; k < ShuffleSlots; ++k)
-        slot[k] = static_cast<std::uint8_t>(ShuffleSlot(bits[k]));
-    for (std::size_t k = ShuffleSlots; k < PassStepCount; ++k)
-        slot[k] = 0;
+        slot[k] = ShuffleSlot(bits[k]);
+}
+
+// As ExchangePassTwo, for 32-bit slots.
+[[gnu::noinline]] void ExchangeWidePassTwo(std::uint8_t* deck, const std::int32_t* slot, std::uint8_t* next,
+                                           const std::int32_t* nextSlot) {
+#pragma GCC unroll 52
+    for (std::size_t i = 1; i <= ShuffleSlots; ++i) {
+        std::swap(deck[i], deck[slot[i - 1]]);
+        std::swap(next[i], next[nextSlot[i - 1]]);
+    }
 }
 
 } // namespace
@@ -91,10 +100,10 @@ void ShuffleGenericTwo(std::uint8_t* deck, std::uint8_t* next, Random& rng) {
     std::uint64_t s = rng.State();
     std::uint64_t t = s * WholeShuffle.mul + WholeShuffle.add;
     for (int pass = 0; pass < ShufflePasses; ++pass) {
-        std::uint8_t slot[PassStepCount], nextSlot[PassStepCount];
+        std::int32_t slot[ShuffleSlots], nextSlot[ShuffleSlots];
         DrawPass(s, steps, slot);
         DrawPass(t, steps, nextSlot);
-        ExchangePassTwo(deck, slot, next, nextSlot);
+        ExchangeWidePassTwo(deck, slot, next, nextSlot);
         s = s * PassStep.mul + PassStep.add;
         t = t * PassStep.mul + PassStep.add;
     }

@@ -160,9 +160,7 @@ int NextActiveSeat(const GameState& state, int seat) {
 void ShuffleDeck(GameState& state, Random& rng) {
     // Shuffled in a byte copy: the 780 exchanges a round are the simulator's hottest loop.
     alignas(64) std::array<std::uint8_t, 64> deck{};
-    for (int i = 1; i <= DeckSize; ++i)
-        deck[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
-    CurrentShuffleKernel().shuffle(deck.data(), rng);
+    ShuffleNewDeck(deck.data(), rng);
     for (int i = 1; i <= DeckSize; ++i)
         state.Deck[static_cast<std::size_t>(i)] = deck[static_cast<std::size_t>(i)];
 }

@@ -2,7 +2,10 @@
 
 #include "core/shufflekernels.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstring>
 #include <utility>
 
 namespace trinka {
@@ -14,10 +17,10 @@ bool Always() {
 }
 
 constexpr ShuffleKernel Kernels[] = {
-    {"generic", Always, ShuffleGeneric},
+    {"generic", Always, ShuffleGenericTwo},
 #ifdef TRINKA_SHUFFLE_X86
-    {"avx2", AVX2RunsHere, ShuffleAVX2},
-    {"avx512", AVX512RunsHere, ShuffleAVX512},
+    {"avx2", AVX2RunsHere, ShuffleAVX2Two},
+    {"avx512", AVX512RunsHere, ShuffleAVX512Two},
 #endif
 };
 
@@ -30,15 +33,64 @@ const ShuffleKernel& Fastest() {
     return Kernels[0];
 }
 
-} // namespace
-
-void ExchangePass(std::uint8_t* deck, const std::int32_t* slot) {
-#pragma GCC unroll 52
-    for (std::size_t i = 1; i <= ShuffleSlots; ++i)
-        std::swap(deck[i], deck[slot[i - 1]]);
+/// Eight bytes of slots as one number: the exchanges take their slots from it with shifts, as
+/// loads, one a slot, would compete with the exchanges' own for the processor's few load ports.
+std::uint64_t EightSlots(const std::uint8_t* slot) {
+    std::uint64_t eight;
+    std::memcpy(&eight, slot, sizeof eight);
+    return eight;
 }
 
-void ShuffleGeneric(std::uint8_t* deck, Random& rng) {
+/// The exchanges of slots g + 1..g + 8 (up to 52) of two decks, taken in turns, with the slots
+/// that `eight` and `nextEight` name.
+void ExchangeEightTwo(std::uint8_t* deck, std::uint64_t eight, std::uint8_t* next, std::uint64_t nextEight,
+                      std::size_t g) {
+#pragma GCC unroll 8
+    for (std::size_t k = 0; k < 8; ++k) {
+        if (g + k == ShuffleSlots) break;
+        std::swap(deck[g + k + 1], deck[(eight >> (8 * k)) & 0xff]);
+        std::swap(next[g + k + 1], next[(nextEight >> (8 * k)) & 0xff]);
+    }
+}
+
+} // namespace
+
+void ExchangePassTwo(std::uint8_t* deck, const std::uint8_t* slot, std::uint8_t* next,
+                     const std::uint8_t* nextSlot) {
+#pragma GCC unroll 7
+    for (std::size_t g = 0; g < ShuffleSlots; g += 8)
+        ExchangeEightTwo(deck, EightSlots(slot + g), next, EightSlots(nextSlot + g), g);
+}
+
+namespace {
+
+// The slots of a pass from its first state `s`; the draws first, each straight from the pass's
+// first state, so that they do not wait for one another, then the slots, in a loop of their own
+// that the compiler turns into vector code. Kept as 32-bit numbers: without the vector units'
+// narrowing, bytes cost the portable version more than they save.
+inline void DrawPass(std::uint64_t s, const Random::Step* steps, std::int32_t* slot) {
+    std::uint32_t bits[ShuffleSlots];
+#pragma GCC unroll 52
+    for (std::size_t k = 0; k < ShuffleSlots; ++k) {
+        bits[k] = Random::Bits(s * steps[k].mul + steps[k].add);
+    }
+    for (std::size_t k = 0; k < ShuffleSlots; ++k)
+        slot[k] = ShuffleSlot(bits[k]);
+}
+
+// As ExchangePassTwo, for 32-bit slots.
+[[gnu::noinline]] void ExchangeWidePassTwo(std::uint8_t* deck, const std::int32_t* slot, std::uint8_t* next,
+                                           const std::int32_t* nextSlot) {
+#pragma GCC unroll 52
+    for (std::size_t i = 1; i <= ShuffleSlots; ++i) {
+        std::swap(deck[i], deck[slot[i - 1]]);
+        std::swap(next[i], next[nextSlot[i - 1]]);
+    }
+}
+
+} // namespace
+
+void ShuffleGenericTwo(std::uint8_t* deck, std::uint8_t* next, Random& rng) {
     const Random::Step* steps = PassSteps.data();
 #if defined(__GNUC__)
     // Hidden from the optimiser, so that the jumps are read from the table as the operands of
@@ -46,22 +98,42 @@ void ShuffleGeneric(std::uint8_t* deck, Random& rng) {
     asm("" : "+r"(steps));
 #endif
     std::uint64_t s = rng.State();
+    std::uint64_t t = s * WholeShuffle.mul + WholeShuffle.add;
     for (int pass = 0; pass < ShufflePasses; ++pass) {
-        // The pass's draws first, each straight from the pass's first state, so that they do
-        // not wait for one another; then the exchanges, which must go in order. The slots are
-        // worked out in a loop of their own, which the compiler turns into vector code.
-        std::uint32_t bits[ShuffleSlots];
-#pragma GCC unroll 52
-        for (std::size_t k = 0; k < ShuffleSlots; ++k) {
-            bits[k] = Random::Bits(s * steps[k].mul + steps[k].add);
-        }
-        std::int32_t slot[ShuffleSlots];
-        for (std::size_t k = 0; k < ShuffleSlots; ++k)
-            slot[k] = ShuffleSlot(bits[k]);
-        ExchangePass(deck, slot);
+        std::int32_t slot[ShuffleSlots], nextSlot[ShuffleSlots];
+        DrawPass(s, steps, slot);
+        DrawPass(t, steps, nextSlot);
+        ExchangeWidePassTwo(deck, slot, next, nextSlot);
         s = s * PassStep.mul + PassStep.add;
+        t = t * PassStep.mul + PassStep.add;
     }
     rng.Skip(WholeShuffle);
+}
+
+void ShuffleNewDeck(std::uint8_t* deck, Random& rng) {
+    // Every other call also shuffles the deck of the next one alongside, as the random state
+    // alone decides it: the two chains of exchanges overlap where one alone waits on memory.
+    // Kept per thread, as every thread plays games of its own.
+    struct Pending {
+        std::uint64_t state = 0;
+        const ShuffleKernel* kernel = nullptr;
+        alignas(64) std::array<std::uint8_t, 64> deck{};
+    };
+    thread_local Pending pending;
+    const ShuffleKernel& kernel = CurrentShuffleKernel();
+    if (pending.kernel == &kernel && pending.state == rng.State()) {
+        std::copy_n(pending.deck.begin() + 1, ShuffleSlots, deck + 1);
+        pending.kernel = nullptr;
+        rng.Skip(WholeShuffle);
+        return;
+    }
+    for (int i = 1; i <= ShuffleSlots; ++i) {
+        deck[i] = static_cast<std::uint8_t>(i);
+        pending.deck[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    }
+    kernel.shuffleTwo(deck, pending.deck.data(), rng);
+    pending.state = rng.State();
+    pending.kernel = &kernel;
 }
 
 std::span<const ShuffleKernel> ShuffleKernels() {

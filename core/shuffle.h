@@ -26,7 +26,10 @@ inline int ShuffleSlot(std::uint32_t bits) {
 struct ShuffleKernel {
     std::string_view name;
     bool (*runsHere)(); ///< whether this processor has what the version needs
-    void (*shuffle)(std::uint8_t* deck, Random& rng);
+    /// Shuffles the new deck in `deck` and, into `next`, the deck of the shuffle after it, which
+    /// `rng` has not yet drawn: two decks' exchanges do not wait for one another, so the
+    /// processor overlaps them.
+    void (*shuffleTwo)(std::uint8_t* deck, std::uint8_t* next, Random& rng);
 };
 
 /// Every version built in, the portable one first, the fastest last.
@@ -34,6 +37,9 @@ std::span<const ShuffleKernel> ShuffleKernels();
 
 /// The version ShuffleDeck uses: the fastest one this processor runs, unless another was chosen.
 const ShuffleKernel& CurrentShuffleKernel();
+
+/// Shuffles the new deck 1..52 into slots 1..52 of `deck` (64 bytes) with the current version.
+void ShuffleNewDeck(std::uint8_t* deck, Random& rng);
 
 /// Chooses the version by name; false when it is unknown or cannot run here.
 bool ChooseShuffleKernel(std::string_view name);

@@ -1,5 +1,7 @@
 // The shuffle's passes for AVX2 and AVX-512, chosen at run time: the draws of a pass are
-// computed eight (AVX-512) or four (AVX2) at a time, the exchanges stay one after the other.
+// computed eight (AVX-512) or four (AVX2) at a time, the exchanges stay in order. The next pass
+// is drawn before this one's exchanges, which the processor overlaps with them; the exchanges run
+// in a function of their own, as mixed in here they ran out of registers.
 // Built for the plain x86-64 processor; only these functions use the wider instructions.
 
 #include "core/shufflekernels.h"
@@ -7,8 +9,6 @@
 #ifdef TRINKA_SHUFFLE_X86
 
 #include <immintrin.h>
-
-#include <utility>
 
 namespace trinka {
 
@@ -61,7 +61,7 @@ bool AVX2RunsHere() {
 }
 
 // Eight slots of a pass from its first state `s`: draws g..g+7.
-static void DrawEight(std::uint64_t s, std::size_t g, std::int32_t* slot) {
+static void DrawEight(std::uint64_t s, std::size_t g, std::uint8_t* slot) {
     const auto load = [](const auto* at) { return _mm256_load_si256(reinterpret_cast<const __m256i*>(at)); };
     const __m256i state = _mm256_set1_epi64x(static_cast<long long>(s));
     const __m256i low = _mm256_set1_epi32(static_cast<int>(s));
@@ -78,28 +78,36 @@ static void DrawEight(std::uint64_t s, std::size_t g, std::int32_t* slot) {
     // r * 52, then + 1: two roundings, never fused into one.
     const __m256 r52 =
         _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_srli_epi32(top, 8)), _mm256_set1_ps(Random::Scale * 52.0f));
-    _mm256_store_si256(reinterpret_cast<__m256i*>(&slot[g]),
-                       _mm256_cvttps_epi32(_mm256_add_ps(r52, _mm256_set1_ps(1.0f))));
+    // To bytes: the packs work within halves, so the halves' first four bytes come together.
+    const __m256i slots = _mm256_cvttps_epi32(_mm256_add_ps(r52, _mm256_set1_ps(1.0f)));
+    const __m256i bytes = _mm256_packus_epi16(_mm256_packus_epi32(slots, slots), slots);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&slot[g]),
+                     _mm_unpacklo_epi32(_mm256_castsi256_si128(bytes), _mm256_extracti128_si256(bytes, 1)));
 }
 
-void ShuffleAVX2(std::uint8_t* deck, Random& rng) {
+void ShuffleAVX2Two(std::uint8_t* deck, std::uint8_t* next, Random& rng) {
     std::uint64_t s = rng.State();
-    alignas(32) std::int32_t slots[2][PassStepCount];
+    std::uint64_t t = s * WholeShuffle.mul + WholeShuffle.add;
+    // [pass % 2][deck]
+    alignas(64) std::uint8_t slots[2][2][PassStepCount];
 #pragma GCC unroll 7
-    for (std::size_t g = 0; g < PassStepCount; g += 8)
-        DrawEight(s, g, slots[0]);
+    for (std::size_t g = 0; g < PassStepCount; g += 8) {
+        DrawEight(s, g, slots[0][0]);
+        DrawEight(t, g, slots[0][1]);
+    }
     for (int pass = 0; pass < ShufflePasses; ++pass) {
-        // The next pass is drawn between this one's exchanges, which wait on memory, so both
-        // proceed at once; after the last pass it is drawn for nothing.
         s = s * PassStep.mul + PassStep.add;
-        const std::int32_t* slot = slots[pass % 2];
-        std::int32_t* nextSlot = slots[(pass + 1) % 2];
+        t = t * PassStep.mul + PassStep.add;
+        const std::uint8_t* slot = slots[pass % 2][0];
+        const std::uint8_t* otherSlot = slots[pass % 2][1];
+        std::uint8_t* nextSlot = slots[(pass + 1) % 2][0];
+        std::uint8_t* nextOtherSlot = slots[(pass + 1) % 2][1];
 #pragma GCC unroll 7
         for (std::size_t g = 0; g < PassStepCount; g += 8) {
             DrawEight(s, g, nextSlot);
-            for (std::size_t i = g + 1; i <= g + 8 && i <= ShuffleSlots; ++i)
-                std::swap(deck[i], deck[slot[i - 1]]);
+            DrawEight(t, g, nextOtherSlot);
         }
+        ExchangePassTwo(deck, slot, next, otherSlot);
     }
     rng.Skip(WholeShuffle);
 }
@@ -115,36 +123,47 @@ bool AVX512RunsHere() {
 }
 
 // Eight slots of a pass from its first state: draws g..g+7.
-static void DrawEight(const __m512i state, std::size_t g, std::int32_t* slot) {
+static void DrawEight(const __m512i state, std::size_t g, std::uint8_t* slot) {
     const __m512i mul = _mm512_load_si512(&Avx512.mul[g]);
     const __m512i add = _mm512_load_si512(&Avx512.add[g]);
     // The masked shift: GCC 12 takes the unmasked one for a read of an uninitialised value.
     const __m512i bits =
         _mm512_maskz_srli_epi64(0xff, _mm512_add_epi64(_mm512_mullo_epi64(state, mul), add), 40);
     const __m256 r52 = _mm256_mul_ps(_mm512_cvtepi64_ps(bits), _mm256_set1_ps(Random::Scale * 52.0f));
-    _mm256_store_si256(reinterpret_cast<__m256i*>(&slot[g]),
-                       _mm256_cvttps_epi32(_mm256_add_ps(r52, _mm256_set1_ps(1.0f))));
+    _mm_storel_epi64(
+        reinterpret_cast<__m128i*>(&slot[g]),
+        _mm256_maskz_cvtepi32_epi8(0xff, _mm256_cvttps_epi32(_mm256_add_ps(r52, _mm256_set1_ps(1.0f)))));
 }
 
-void ShuffleAVX512(std::uint8_t* deck, Random& rng) {
+void ShuffleAVX512Two(std::uint8_t* deck, std::uint8_t* next, Random& rng) {
     std::uint64_t s = rng.State();
-    alignas(32) std::int32_t slots[2][PassStepCount];
-#pragma GCC unroll 7
-    for (std::size_t g = 0; g < PassStepCount; g += 8)
-        DrawEight(_mm512_set1_epi64(static_cast<long long>(s)), g, slots[0]);
-    for (int pass = 0; pass < ShufflePasses; ++pass) {
-        // The next pass is drawn between this one's exchanges, which wait on memory, so both
-        // proceed at once; after the last pass it is drawn for nothing.
-        s = s * PassStep.mul + PassStep.add;
-        const __m512i next = _mm512_set1_epi64(static_cast<long long>(s));
-        const std::int32_t* slot = slots[pass % 2];
-        std::int32_t* nextSlot = slots[(pass + 1) % 2];
+    std::uint64_t t = s * WholeShuffle.mul + WholeShuffle.add;
+    // [pass % 2][deck]
+    alignas(64) std::uint8_t slots[2][2][PassStepCount];
+    {
+        const __m512i first = _mm512_set1_epi64(static_cast<long long>(s));
+        const __m512i other = _mm512_set1_epi64(static_cast<long long>(t));
 #pragma GCC unroll 7
         for (std::size_t g = 0; g < PassStepCount; g += 8) {
-            DrawEight(next, g, nextSlot);
-            for (std::size_t i = g + 1; i <= g + 8 && i <= ShuffleSlots; ++i)
-                std::swap(deck[i], deck[slot[i - 1]]);
+            DrawEight(first, g, slots[0][0]);
+            DrawEight(other, g, slots[0][1]);
         }
+    }
+    for (int pass = 0; pass < ShufflePasses; ++pass) {
+        s = s * PassStep.mul + PassStep.add;
+        t = t * PassStep.mul + PassStep.add;
+        const __m512i nextFirst = _mm512_set1_epi64(static_cast<long long>(s));
+        const __m512i nextOther = _mm512_set1_epi64(static_cast<long long>(t));
+        const std::uint8_t* slot = slots[pass % 2][0];
+        const std::uint8_t* otherSlot = slots[pass % 2][1];
+        std::uint8_t* nextSlot = slots[(pass + 1) % 2][0];
+        std::uint8_t* nextOtherSlot = slots[(pass + 1) % 2][1];
+#pragma GCC unroll 7
+        for (std::size_t g = 0; g < PassStepCount; g += 8) {
+            DrawEight(nextFirst, g, nextSlot);
+            DrawEight(nextOther, g, nextOtherSlot);
+        }
+        ExchangePassTwo(deck, slot, next, otherSlot);
     }
     rng.Skip(WholeShuffle);
 }

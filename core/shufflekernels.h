@@ -20,18 +20,20 @@ inline constexpr auto PassSteps = [] {
 inline constexpr Random::Step PassStep = PassSteps[ShuffleSlots - 1];
 inline constexpr Random::Step WholeShuffle = Random::Jump(ShuffleDraws);
 
-void ShuffleGeneric(std::uint8_t* deck, Random& rng);
+void ShuffleGenericTwo(std::uint8_t* deck, std::uint8_t* next, Random& rng);
 
-/// The exchanges of one pass, in order: slot i with slot `slot`[i - 1]. Never inlined, so that
-/// the slots are read from memory where they were stored, not picked out of vector registers.
-[[gnu::noinline]] void ExchangePass(std::uint8_t* deck, const std::int32_t* slot);
+/// The exchanges of one pass over two decks, in order, taken in turns: slot i of `deck` with slot
+/// `slot`[i - 1], of `next` with `nextSlot`[i - 1]; slots of PassStepCount bytes. Never inlined, so that the
+/// slots are read from memory where they were stored, not picked out of vector registers.
+[[gnu::noinline]] void ExchangePassTwo(std::uint8_t* deck, const std::uint8_t* slot, std::uint8_t* next,
+                                       const std::uint8_t* nextSlot);
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define TRINKA_SHUFFLE_X86 1
 bool AVX2RunsHere();
-void ShuffleAVX2(std::uint8_t* deck, Random& rng);
+void ShuffleAVX2Two(std::uint8_t* deck, std::uint8_t* next, Random& rng);
 bool AVX512RunsHere();
-void ShuffleAVX512(std::uint8_t* deck, Random& rng);
+void ShuffleAVX512Two(std::uint8_t* deck, std::uint8_t* next, Random& rng);
 #endif
 
 } // namespace trinka

@@ -31,8 +31,7 @@ TEST(ShuffleTest, EveryRandomValueNamesASlotOfTheDeckAsTwoRoundingsDo) {
 }
 
 /// The shuffle one random value at a time, as the rules describe it.
-std::array<Card, DeckSize + 1> PlainShuffle(std::uint64_t seed, float& last) {
-    Random rng(seed);
+std::array<Card, DeckSize + 1> PlainShuffle(Random& rng) {
     std::array<Card, DeckSize + 1> deck{};
     for (int i = 1; i <= DeckSize; ++i)
         deck[static_cast<std::size_t>(i)] = static_cast<Card>(i);
@@ -42,12 +41,12 @@ std::array<Card, DeckSize + 1> PlainShuffle(std::uint64_t seed, float& last) {
             std::swap(deck[static_cast<std::size_t>(i)], deck[static_cast<std::size_t>(j)]);
         }
     }
-    last = rng.Last();
     return deck;
 }
 
 // Each version the processor runs, the portable one always among them, deals the plain shuffle's
-// deck and leaves the same last value for the knock threshold.
+// decks and leaves the same last value for the knock threshold, on the first round of a random
+// state and on the next ones, whose decks are shuffled alongside earlier ones.
 TEST(ShuffleTest, EveryVersionShufflesAsThePlainShuffle) {
     const ShuffleKernel& before = CurrentShuffleKernel();
     int versions = 0;
@@ -56,13 +55,16 @@ TEST(ShuffleTest, EveryVersionShufflesAsThePlainShuffle) {
         ++versions;
         ASSERT_TRUE(ChooseShuffleKernel(kernel.name));
         for (std::uint64_t seed = 0; seed < 300; ++seed) {
-            float last = 0;
-            const auto plain = PlainShuffle(seed * 0x9e3779b97f4a7c15ULL, last);
-            GameState state;
+            Random plainRng(seed * 0x9e3779b97f4a7c15ULL);
             Random rng(seed * 0x9e3779b97f4a7c15ULL);
-            ShuffleDeck(state, rng);
-            ASSERT_EQ(state.Deck, plain) << kernel.name << ", seed " << seed;
-            ASSERT_EQ(rng.Last(), last) << kernel.name << ", seed " << seed;
+            for (int round = 1; round <= 3; ++round) {
+                const auto plain = PlainShuffle(plainRng);
+                GameState state;
+                ShuffleDeck(state, rng);
+                ASSERT_EQ(state.Deck, plain) << kernel.name << ", seed " << seed << ", round " << round;
+                ASSERT_EQ(rng.Last(), plainRng.Last())
+                    << kernel.name << ", seed " << seed << ", round " << round;
+            }
         }
     }
     EXPECT_GE(versions, 1);

@@ -51,41 +51,10 @@ constexpr AVX512Constants MakeAVX512Constants() {
 }
 constexpr AVX512Constants Avx512 = MakeAVX512Constants();
 
-} // namespace
-
-#pragma GCC push_options
-#pragma GCC target("avx2")
-
-bool AVX2RunsHere() {
-    return __builtin_cpu_supports("avx2");
-}
-
-// Eight slots of a pass from its first state `s`: draws g..g+7.
-static void DrawEight(std::uint64_t s, std::size_t g, std::uint8_t* slot) {
-    const auto load = [](const auto* at) { return _mm256_load_si256(reinterpret_cast<const __m256i*>(at)); };
-    const __m256i state = _mm256_set1_epi64x(static_cast<long long>(s));
-    const __m256i low = _mm256_set1_epi32(static_cast<int>(s));
-    const __m256i high = _mm256_set1_epi32(static_cast<int>(s >> 32));
-    const std::size_t h = g / 2;
-    const __m256i even =
-        _mm256_add_epi64(_mm256_mul_epu32(state, load(&Avx2.evenMul[h])), load(&Avx2.evenAdd[h]));
-    const __m256i odd =
-        _mm256_add_epi64(_mm256_mul_epu32(state, load(&Avx2.oddMul[h])), load(&Avx2.oddAdd[h]));
-    const __m256i cross = _mm256_add_epi32(_mm256_mullo_epi32(low, load(&Avx2.mulHigh[g])),
-                                           _mm256_mullo_epi32(high, load(&Avx2.mulLow[g])));
-    const __m256i top =
-        _mm256_add_epi32(_mm256_blend_epi32(_mm256_srli_epi64(even, 32), odd, 0b10101010), cross);
-    // r * 52, then + 1: two roundings, never fused into one.
-    const __m256 r52 =
-        _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_srli_epi32(top, 8)), _mm256_set1_ps(Random::Scale * 52.0f));
-    // To bytes: the packs work within halves, so the halves' first four bytes come together.
-    const __m256i slots = _mm256_cvttps_epi32(_mm256_add_ps(r52, _mm256_set1_ps(1.0f)));
-    const __m256i bytes = _mm256_packus_epi16(_mm256_packus_epi32(slots, slots), slots);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(&slot[g]),
-                     _mm_unpacklo_epi32(_mm256_castsi256_si128(bytes), _mm256_extracti128_si256(bytes, 1)));
-}
-
-void ShuffleAVX2Two(std::uint8_t* deck, std::uint8_t* next, Random& rng) {
+// Both decks' passes, for either version's DrawEight (eight slots of a pass from its first state).
+// Always inlined, so that the draws are compiled with the caller's wider instructions.
+template <void (*DrawEight)(std::uint64_t, std::size_t, std::uint8_t*)>
+[[gnu::always_inline]] inline void ShuffleTwo(std::uint8_t* deck, std::uint8_t* next, Random& rng) {
     std::uint64_t s = rng.State();
     std::uint64_t t = s * WholeShuffle.mul + WholeShuffle.add;
     // [pass % 2][deck]
@@ -112,6 +81,44 @@ void ShuffleAVX2Two(std::uint8_t* deck, std::uint8_t* next, Random& rng) {
     rng.Skip(WholeShuffle);
 }
 
+} // namespace
+
+#pragma GCC push_options
+#pragma GCC target("avx2")
+
+bool AVX2RunsHere() {
+    return __builtin_cpu_supports("avx2");
+}
+
+// Eight slots of a pass from its first state `s`: draws g..g+7.
+static void DrawEightAVX2(std::uint64_t s, std::size_t g, std::uint8_t* slot) {
+    const auto load = [](const auto* at) { return _mm256_load_si256(reinterpret_cast<const __m256i*>(at)); };
+    const __m256i state = _mm256_set1_epi64x(static_cast<long long>(s));
+    const __m256i low = _mm256_set1_epi32(static_cast<int>(s));
+    const __m256i high = _mm256_set1_epi32(static_cast<int>(s >> 32));
+    const std::size_t h = g / 2;
+    const __m256i even =
+        _mm256_add_epi64(_mm256_mul_epu32(state, load(&Avx2.evenMul[h])), load(&Avx2.evenAdd[h]));
+    const __m256i odd =
+        _mm256_add_epi64(_mm256_mul_epu32(state, load(&Avx2.oddMul[h])), load(&Avx2.oddAdd[h]));
+    const __m256i cross = _mm256_add_epi32(_mm256_mullo_epi32(low, load(&Avx2.mulHigh[g])),
+                                           _mm256_mullo_epi32(high, load(&Avx2.mulLow[g])));
+    const __m256i top =
+        _mm256_add_epi32(_mm256_blend_epi32(_mm256_srli_epi64(even, 32), odd, 0b10101010), cross);
+    // r * 52, then + 1: two roundings, never fused into one.
+    const __m256 r52 =
+        _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_srli_epi32(top, 8)), _mm256_set1_ps(Random::Scale * 52.0f));
+    // To bytes: the packs work within halves, so the halves' first four bytes come together.
+    const __m256i slots = _mm256_cvttps_epi32(_mm256_add_ps(r52, _mm256_set1_ps(1.0f)));
+    const __m256i bytes = _mm256_packus_epi16(_mm256_packus_epi32(slots, slots), slots);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&slot[g]),
+                     _mm_unpacklo_epi32(_mm256_castsi256_si128(bytes), _mm256_extracti128_si256(bytes, 1)));
+}
+
+void ShuffleAVX2Two(std::uint8_t* deck, std::uint8_t* next, Random& rng) {
+    ShuffleTwo<DrawEightAVX2>(deck, next, rng);
+}
+
 #pragma GCC pop_options
 
 #pragma GCC push_options
@@ -122,8 +129,9 @@ bool AVX512RunsHere() {
            __builtin_cpu_supports("avx512vl");
 }
 
-// Eight slots of a pass from its first state: draws g..g+7.
-static void DrawEight(const __m512i state, std::size_t g, std::uint8_t* slot) {
+// Eight slots of a pass from its first state `s`: draws g..g+7.
+static void DrawEightAVX512(std::uint64_t s, std::size_t g, std::uint8_t* slot) {
+    const __m512i state = _mm512_set1_epi64(static_cast<long long>(s));
     const __m512i mul = _mm512_load_si512(&Avx512.mul[g]);
     const __m512i add = _mm512_load_si512(&Avx512.add[g]);
     // The masked shift: GCC 12 takes the unmasked one for a read of an uninitialised value.
@@ -136,36 +144,7 @@ static void DrawEight(const __m512i state, std::size_t g, std::uint8_t* slot) {
 }
 
 void ShuffleAVX512Two(std::uint8_t* deck, std::uint8_t* next, Random& rng) {
-    std::uint64_t s = rng.State();
-    std::uint64_t t = s * WholeShuffle.mul + WholeShuffle.add;
-    // [pass % 2][deck]
-    alignas(64) std::uint8_t slots[2][2][PassStepCount];
-    {
-        const __m512i first = _mm512_set1_epi64(static_cast<long long>(s));
-        const __m512i other = _mm512_set1_epi64(static_cast<long long>(t));
-#pragma GCC unroll 7
-        for (std::size_t g = 0; g < PassStepCount; g += 8) {
-            DrawEight(first, g, slots[0][0]);
-            DrawEight(other, g, slots[0][1]);
-        }
-    }
-    for (int pass = 0; pass < ShufflePasses; ++pass) {
-        s = s * PassStep.mul + PassStep.add;
-        t = t * PassStep.mul + PassStep.add;
-        const __m512i nextFirst = _mm512_set1_epi64(static_cast<long long>(s));
-        const __m512i nextOther = _mm512_set1_epi64(static_cast<long long>(t));
-        const std::uint8_t* slot = slots[pass % 2][0];
-        const std::uint8_t* otherSlot = slots[pass % 2][1];
-        std::uint8_t* nextSlot = slots[(pass + 1) % 2][0];
-        std::uint8_t* nextOtherSlot = slots[(pass + 1) % 2][1];
-#pragma GCC unroll 7
-        for (std::size_t g = 0; g < PassStepCount; g += 8) {
-            DrawEight(nextFirst, g, nextSlot);
-            DrawEight(nextOther, g, nextOtherSlot);
-        }
-        ExchangePassTwo(deck, slot, next, otherSlot);
-    }
-    rng.Skip(WholeShuffle);
+    ShuffleTwo<DrawEightAVX512>(deck, next, rng);
 }
 
 #pragma GCC pop_options

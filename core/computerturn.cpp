@@ -22,7 +22,7 @@ void BlindSwap(GameContext& ctx, int seat) {
     if (ctx.settings.OpenCards) {
         for (int k = 0; k < 3; ++k)
             ctx.table.Player[HandSlot(seat, k)].picture = ctx.state.Hand[HandSlot(seat, k)];
-        ctx.host.Changed();
+        ctx.Changed();
     }
 }
 
@@ -59,25 +59,25 @@ Flow Exchange(GameContext& ctx, int seat, int bi, int bj) {
     Sprite& hand = ctx.table.Player[HandSlot(seat, bi)];
     Sprite& table = ctx.table.Main[static_cast<std::size_t>(bj)];
     hand.dy = table.dy = -LiftTwips;
-    ctx.host.Changed();
+    ctx.Changed();
     ExchangeWithTable(ctx.state, seat, bi, bj);
     if (ctx.settings.OpenCards) hand.picture = ctx.state.Hand[HandSlot(seat, bi)];
     table.picture = ctx.state.TableCards[static_cast<std::size_t>(bj)];
     if (WaitTick(ctx) == Flow::Stopped) return Flow::Stopped;
     hand.dy = table.dy = 0;
-    ctx.host.Changed();
+    ctx.Changed();
     return Flow::Go;
 }
 
 Flow Draw(GameContext& ctx, int seat, int bi) {
     Sprite& hand = ctx.table.Player[HandSlot(seat, bi)];
     hand.dy = -LiftTwips;
-    ctx.host.Changed();
+    ctx.Changed();
     DrawFromPile(ctx.state, seat, bi);
     if (ctx.settings.OpenCards) hand.picture = ctx.state.Hand[HandSlot(seat, bi)];
     if (WaitTick(ctx) == Flow::Stopped) return Flow::Stopped;
     hand.dy = 0;
-    ctx.host.Changed();
+    ctx.Changed();
     return Flow::Go;
 }
 

@@ -12,7 +12,7 @@ std::string GameContext::RoundStatus(const std::string& text) const {
 
 void GameContext::SetStatus(std::string text) {
     table.Label1.caption = std::move(text);
-    host.Changed();
+    Changed();
 }
 
 Flow GameContext::Notify(const std::string& text, const std::string& title, int kind) {

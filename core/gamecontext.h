@@ -47,6 +47,11 @@ struct GameContext {
     /// "Round 3 -- " followed by `text`, the form of every turn's status line.
     std::string RoundStatus(const std::string& text) const;
     void SetStatus(std::string text);
+    /// The table model changed: the host shows it. A host that shows nothing is not even called,
+    /// as the simulator would otherwise take a call for every card it moves.
+    void Changed() {
+        if (presents) host.Changed();
+    }
 
     // The waits of a game. Each ends early once GameAbort is set and then says Stopped.
 

@@ -35,7 +35,7 @@ bool AnyInput(const GameState& s) {
 void ShowButtons(GameContext& ctx, bool visible) {
     ctx.table.Command1.visible = visible;
     ctx.table.Command2.visible = visible;
-    ctx.host.Changed();
+    ctx.Changed();
 }
 
 /// Sleeps until something was clicked (or the game stops); the caller sorts out what counts.
@@ -54,7 +54,7 @@ void Select(GameContext& ctx, int sel, bool on) {
     Sprite& card = ctx.table.Player[static_cast<std::size_t>(sel)];
     card.dx = card.dy = on ? static_cast<std::int16_t>(-SelectShiftTwips) : std::int16_t{0};
     ctx.table.Shadow[static_cast<std::size_t>(sel)] = on;
-    ctx.host.Changed();
+    ctx.Changed();
 }
 
 void CloseRound(GameState& state) {
@@ -66,7 +66,7 @@ void TakeTableCards(GameContext& ctx) {
     ExchangeHandWithTable(ctx.state, HumanSeat);
     for (int k = 0; k < 3; ++k)
         ShowOwnCard(ctx, k);
-    ctx.host.Changed();
+    ctx.Changed();
 }
 
 void FullSwap(GameContext& ctx) {
@@ -145,7 +145,7 @@ Flow CardSelected(GameContext& ctx, int sel) {
                 } else {
                     FullSwap(ctx);
                 }
-                ctx.host.Changed();
+                ctx.Changed();
                 return Flow::Go;
             }
             ClearClicks(state); // an empty or unused pile, another seat's card: no click at all
@@ -159,7 +159,7 @@ Flow ActionChoice(GameContext& ctx) {
     GameState& state = ctx.state;
     if (state.KnockSeat >= 0) {
         ctx.table.tmrFlash = true; // the human's last turn
-        ctx.host.Changed();
+        ctx.Changed();
     }
     if (ctx.Shows()) ctx.table.Command1.caption = ctx.Text(TextId::Knock);
     ClearClicks(state);

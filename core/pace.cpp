@@ -15,18 +15,18 @@ int PaceIntervalMs(int gameSpeed) {
 
 void SetPace(GameContext& ctx, int intervalMs) {
     ctx.table.Timer2IntervalMs = intervalMs;
-    ctx.host.Changed();
+    ctx.Changed();
 }
 
 Flow WaitTick(GameContext& ctx) {
     GameState& state = ctx.state;
     state.TimerTick = false;
     ctx.table.Timer2 = true;
-    ctx.host.Changed();
+    ctx.Changed();
     const Flow flow = ctx.WaitUntil([&state] { return state.TimerTick; });
     // The timer is the wait's own; it stops however the wait ended.
     ctx.table.Timer2 = false;
-    ctx.host.Changed();
+    ctx.Changed();
     return flow;
 }
 

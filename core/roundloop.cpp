@@ -27,7 +27,7 @@ void SetMenusForGame(GameContext& ctx, bool playing) {
     ctx.table.menuStartEnabled = !playing;
     ctx.table.menuCustomizeEnabled = !playing;
     ctx.table.menuEndEnabled = playing;
-    ctx.host.Changed();
+    ctx.Changed();
 }
 
 Flow BeginGame(GameContext& ctx) {
@@ -47,7 +47,7 @@ Flow BeginGame(GameContext& ctx) {
                 ctx.table.Image1[CoinImage(static_cast<int>(s), k)] = true;
         }
     }
-    ctx.host.Changed();
+    ctx.Changed();
     return Flow::Go;
 }
 
@@ -65,7 +65,7 @@ void SetUpGame(GameContext& ctx) {
         state.DeadCoinGone = true;
     }
     state.HumanOut = false;
-    ctx.host.Changed();
+    ctx.Changed();
 }
 
 Flow PlayTurns(GameContext& ctx) {
@@ -86,7 +86,7 @@ Flow PlayTurns(GameContext& ctx) {
         }
         if (state.DeckPos == DeckSize) {
             ctx.table.Stack.picture = PictureEmptyPile;
-            ctx.host.Changed();
+            ctx.Changed();
         }
     }
     return Flow::Go;
@@ -179,7 +179,7 @@ void DealCards(GameContext& ctx) {
         state.TableCards[k] = state.Deck[static_cast<std::size_t>(++state.DeckPos)];
         ctx.table.Main[k].picture = PictureBack;
     }
-    ctx.host.Changed();
+    ctx.Changed();
 }
 
 void PlayGame(GameContext& ctx) {

@@ -37,7 +37,7 @@ std::array<std::int16_t, SeatCount> ShowAllHands(GameContext& ctx) {
             ctx.table.Player[3 * s + k].picture = ctx.state.Hand[3 * s + k];
         if (ctx.Shows()) ctx.table.Label5[s] = Label{true, FormatHandValue(values[s])};
     }
-    ctx.host.Changed();
+    ctx.Changed();
     if (ctx.observer) ctx.observer->OnSettle(values);
     return values;
 }
@@ -116,7 +116,7 @@ Flow CoinsRunOut(GameContext& ctx) {
             for (std::size_t k = 0; k < 3; ++k)
                 ctx.table.Player[3 * s + k].visible = false;
         }
-        ctx.host.Changed();
+        ctx.Changed();
     }
     if (out.count == 0) return Flow::Go;
     if (ctx.observer) ctx.observer->OnOut(out.View());
@@ -185,7 +185,7 @@ SettlementResult SettleRound(GameContext& ctx) {
     ShowCoins(ctx);
     for (Label& score : ctx.table.Label5)
         score.visible = false;
-    ctx.host.Changed();
+    ctx.Changed();
     if (!ctx.settings.InfiniteRounds && CoinsRunOut(ctx) == Flow::Stopped) return SettlementResult::Stopped;
 
     int active = 0;

@@ -21,18 +21,18 @@ void ResetTable(GameContext& ctx) {
     for (Sprite& place : t.Main)
         place = Sprite{true, PictureBlankPlace, 0, 0};
     t.Shadow.fill(false);
-    ctx.host.Changed();
+    ctx.Changed();
 }
 
 void ShowPlayerNames(GameContext& ctx) {
     for (std::size_t i = 0; i < SeatCount; ++i)
         ctx.table.Label2[static_cast<std::size_t>(SeatOrder[i])].caption = ctx.settings.PlayerNames[i];
-    ctx.host.Changed();
+    ctx.Changed();
 }
 
 void ShowCoinPictures(GameContext& ctx) {
     ctx.table.CoinPicture = ctx.settings.CoinPicture;
-    ctx.host.Changed();
+    ctx.Changed();
 }
 
 void ShowCoins(GameContext& ctx) {
@@ -45,7 +45,7 @@ void ShowCoins(GameContext& ctx) {
             ctx.table.Image1[CoinImage(static_cast<int>(s), StartCoins - lost)] = false;
         }
     }
-    ctx.host.Changed();
+    ctx.Changed();
 }
 
 void ResetLostCounters(GameState& state) {
@@ -55,12 +55,12 @@ void ResetLostCounters(GameState& state) {
 void StopLastTurnFlash(GameContext& ctx) {
     ctx.table.tmrFlash = false;
     ctx.table.imgLastTurn = false;
-    ctx.host.Changed();
+    ctx.Changed();
 }
 
 void tmrFlash_Timer(GameContext& ctx) {
     ctx.table.imgLastTurn = !ctx.table.imgLastTurn;
-    ctx.host.Changed();
+    ctx.Changed();
 }
 
 void Command1_Click(GameState& state) {

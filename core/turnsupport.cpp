@@ -20,13 +20,13 @@ void DrawFromPile(GameState& state, int seat, int handPos) {
 
 void ShowMarker(GameContext& ctx, int seat, Marker marker) {
     ctx.table.imgAction[static_cast<std::size_t>(seat)] = ActionMarker{true, marker};
-    ctx.host.Changed();
+    ctx.Changed();
 }
 
 void UncoverTable(GameContext& ctx) {
     for (std::size_t k = 0; k < 3; ++k)
         ctx.table.Main[k].picture = ctx.state.TableCards[k];
-    ctx.host.Changed();
+    ctx.Changed();
 }
 
 Flow CheckTrinka(GameContext& ctx, int seat, bool announce) {

@@ -17,6 +17,9 @@ class GameObserver {
   public:
     virtual ~GameObserver() = default;
     virtual void OnDeal(std::int32_t round, int dealer, int threshold, std::span<const Card> deck) = 0;
+    /// False for a listener that never reads past the cards dealt in OnDeal's deck: the game
+    /// then works out only those, unless the pile is drawn from or somebody watches.
+    virtual bool SeesDeck() const { return true; }
     virtual void OnTrinkaAfterDeal(int seat) = 0;
     virtual void OnBlindSwap(int seat) = 0;
     /// `handPos` and `tablePos` are meaningful for exchanges and draws (hand position only).

@@ -103,7 +103,7 @@ Flow PlayRound(GameContext& ctx) {
 
     if (ctx.Shows()) ctx.SetStatus(ctx.Text(TextId::Shuffling));
     if (ctx.RunPendingEvents() == Flow::Stopped) return Flow::Stopped;
-    ShuffleDeck(state, ctx.rng);
+    ShuffleDeck(state, ctx.rng, DeckSlotsUsed(ctx));
     if (ctx.Shows()) ctx.SetStatus(ctx.Text(TextId::Dealing));
     if (ctx.RunPendingEvents() == Flow::Stopped) return Flow::Stopped;
     DealCards(ctx);
@@ -157,12 +157,19 @@ int NextActiveSeat(const GameState& state, int seat) {
     return seat;
 }
 
-void ShuffleDeck(GameState& state, Random& rng) {
+int DeckSlotsUsed(const GameContext& ctx) {
+    if (ctx.Shows() || ctx.settings.UseDrawPile || (ctx.observer && ctx.observer->SeesDeck()))
+        return DeckSize;
+    const auto seats = std::count(ctx.state.SeatActive.begin(), ctx.state.SeatActive.end(), true);
+    return 3 * static_cast<int>(seats) + 3;
+}
+
+void ShuffleDeck(GameState& state, Random& rng, int known) {
     // Shuffled in a byte copy: the 780 exchanges a round are the simulator's hottest loop.
     alignas(64) std::array<std::uint8_t, 64> deck{};
-    ShuffleNewDeck(deck.data(), rng);
+    ShuffleNewDeck(deck.data(), rng, known);
     for (int i = 1; i <= DeckSize; ++i)
-        state.Deck[static_cast<std::size_t>(i)] = deck[static_cast<std::size_t>(i)];
+        state.Deck[static_cast<std::size_t>(i)] = i <= known ? deck[static_cast<std::size_t>(i)] : NoCard;
 }
 
 void DealCards(GameContext& ctx) {

@@ -11,8 +11,13 @@ void menuStart_Click(GameContext& ctx);
 /// The round loop; returns when the game has ended or was stopped.
 void PlayGame(GameContext& ctx);
 
-/// Refills the deck and shuffles it: fifteen passes over slots 1..52.
-void ShuffleDeck(GameState& state, Random& rng);
+/// Refills the deck and shuffles it: fifteen passes over slots 1..52. With `known` below 52 only
+/// slots 1..`known` are worked out and the others hold NoCard, for a round nobody sees past them.
+void ShuffleDeck(GameState& state, Random& rng, int known = DeckSize);
+
+/// The slots of the deck a round can ever show: all of them, unless nobody watches, nobody draws
+/// from the pile and no listener wants the deck, when only the cards dealt count.
+int DeckSlotsUsed(const GameContext& ctx);
 
 /// Three cards to every seat in play and three face down on the table.
 void DealCards(GameContext& ctx);

@@ -17,10 +17,11 @@ bool Always() {
 }
 
 constexpr ShuffleKernel Kernels[] = {
-    {"generic", Always, ShuffleGenericTwo},
+    // Traced with the portable instructions only, the places cost more than the exchanges.
+    {"generic", Always, ShuffleGenericTwo, nullptr},
 #ifdef TRINKA_SHUFFLE_X86
-    {"avx2", AVX2RunsHere, ShuffleAVX2Two},
-    {"avx512", AVX512RunsHere, ShuffleAVX512Two},
+    {"avx2", AVX2RunsHere, ShuffleAVX2Two, TraceAVX2},
+    {"avx512", AVX512RunsHere, ShuffleAVX512Two, TraceAVX512},
 #endif
 };
 
@@ -110,7 +111,45 @@ void ShuffleGenericTwo(std::uint8_t* deck, std::uint8_t* next, Random& rng) {
     rng.Skip(WholeShuffle);
 }
 
-void ShuffleNewDeck(std::uint8_t* deck, Random& rng) {
+namespace {
+
+/// Hands out the first places of decks traced eight at a time: the decks of this call and of the
+/// next seven rounds, which the random state alone decides. Kept per thread, as every thread plays
+/// games of its own.
+void ShuffleTraced(std::uint8_t* deck, Random& rng, int known, const ShuffleKernel& kernel) {
+    struct Traced {
+        const ShuffleKernel* kernel = nullptr;
+        int places = 0;
+        std::size_t next = TraceDecks; ///< the deck the next round takes, if its state matches
+        std::array<std::uint64_t, TraceDecks> states{};
+        std::array<TracedDeck, TraceDecks> decks{};
+    };
+    thread_local Traced traced;
+    if (traced.kernel != &kernel || traced.places < known || traced.next == TraceDecks ||
+        traced.states[traced.next] != rng.State()) {
+        std::uint64_t state = rng.State();
+        for (std::uint64_t& s : traced.states) {
+            s = state;
+            state = state * WholeShuffle.mul + WholeShuffle.add;
+        }
+        traced.kernel = &kernel;
+        traced.places = known <= TracedPlaces / 2 ? TracedPlaces / 2 : TracedPlaces;
+        kernel.trace(traced.states.data(), traced.places, traced.decks.data());
+        traced.next = 0;
+    }
+    std::copy_n(traced.decks[traced.next].begin(), traced.places, deck + 1);
+    ++traced.next;
+    rng.Skip(WholeShuffle);
+}
+
+} // namespace
+
+void ShuffleNewDeck(std::uint8_t* deck, Random& rng, int known) {
+    const ShuffleKernel& kernel = CurrentShuffleKernel();
+    if (known <= TracedPlaces && kernel.trace) {
+        ShuffleTraced(deck, rng, known, kernel);
+        return;
+    }
     // Every other call also shuffles the deck of the next one alongside, as the random state
     // alone decides it: the two chains of exchanges overlap where one alone waits on memory.
     // Kept per thread, as every thread plays games of its own.
@@ -120,7 +159,6 @@ void ShuffleNewDeck(std::uint8_t* deck, Random& rng) {
         alignas(64) std::array<std::uint8_t, 64> deck{};
     };
     thread_local Pending pending;
-    const ShuffleKernel& kernel = CurrentShuffleKernel();
     if (pending.kernel == &kernel && pending.state == rng.State()) {
         std::copy_n(pending.deck.begin() + 1, ShuffleSlots, deck + 1);
         pending.kernel = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/random.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -22,6 +23,12 @@ inline int ShuffleSlot(std::uint32_t bits) {
     return static_cast<int>(r52 + 1.0f);
 }
 
+/// The tracing of a deck's first places, for when only those are dealt: how many it follows at
+/// most, and how many decks it works out at once.
+inline constexpr int TracedPlaces = 32;
+inline constexpr int TraceDecks = 8;
+using TracedDeck = std::array<std::uint8_t, TracedPlaces>;
+
 /// One version of the passes. `deck` holds slots 0..63, slot 0 and 53..63 unused.
 struct ShuffleKernel {
     std::string_view name;
@@ -30,6 +37,9 @@ struct ShuffleKernel {
     /// `rng` has not yet drawn: two decks' exchanges do not wait for one another, so the
     /// processor overlaps them.
     void (*shuffleTwo)(std::uint8_t* deck, std::uint8_t* next, Random& rng);
+    /// Places 1..`places` (at most TracedPlaces) of the decks shuffled from TraceDecks random
+    /// states, into places 0..`places` - 1 of `decks`; null where the exchanges are as fast.
+    void (*trace)(const std::uint64_t* states, int places, TracedDeck* decks);
 };
 
 /// Every version built in, the portable one first, the fastest last.
@@ -39,7 +49,9 @@ std::span<const ShuffleKernel> ShuffleKernels();
 const ShuffleKernel& CurrentShuffleKernel();
 
 /// Shuffles the new deck 1..52 into slots 1..52 of `deck` (64 bytes) with the current version.
-void ShuffleNewDeck(std::uint8_t* deck, Random& rng);
+/// Only slots 1..`known` are sure to be filled, the others may be left as they were: a round that
+/// deals 15 cards from a pile nobody draws from needs no more.
+void ShuffleNewDeck(std::uint8_t* deck, Random& rng, int known = ShuffleSlots);
 
 /// Chooses the version by name; false when it is unknown or cannot run here.
 bool ChooseShuffleKernel(std::string_view name);

@@ -34,6 +34,8 @@ bool AVX2RunsHere();
 void ShuffleAVX2Two(std::uint8_t* deck, std::uint8_t* next, Random& rng);
 bool AVX512RunsHere();
 void ShuffleAVX512Two(std::uint8_t* deck, std::uint8_t* next, Random& rng);
+void TraceAVX2(const std::uint64_t* states, int places, TracedDeck* decks);
+void TraceAVX512(const std::uint64_t* states, int places, TracedDeck* decks);
 #endif
 
 } // namespace trinka

@@ -161,6 +161,79 @@ TEST(RoundLoopTest, ShuffleGivesTheDeckOfThePlainShuffle) {
     }
 }
 
+// Only a round that nobody watches, with no pile to draw from and no listener that reads the deck,
+// works out no more than the cards it deals.
+TEST(RoundLoopTest, TheWholeDeckIsWorkedOutWheneverAnybodyCanSeeIt) {
+    class Blind : public QuietObserver {
+        bool SeesDeck() const override { return false; }
+    } blind;
+    QuietObserver seeing;
+    struct Case {
+        bool presents;
+        bool pile;
+        GameObserver* observer;
+        int players;
+        int expected;
+    };
+    for (const Case& c : {Case{true, false, nullptr, 4, 52}, Case{false, true, nullptr, 4, 52},
+                          Case{false, false, &seeing, 4, 52}, Case{false, false, nullptr, 4, 15},
+                          Case{false, false, &blind, 2, 9}, Case{false, false, &blind, 7, 24}}) {
+        Table t;
+        t.ctx.presents = c.presents;
+        t.settings.UseDrawPile = c.pile;
+        t.settings.PlayerCount = static_cast<std::int16_t>(c.players);
+        ResetTable(t.ctx);
+        t.ctx.observer = c.observer;
+        EXPECT_EQ(DeckSlotsUsed(t.ctx), c.expected)
+            << "presents " << c.presents << ", pile " << c.pile << ", " << c.players << " players";
+        ShuffleDeck(t.state, t.rng, DeckSlotsUsed(t.ctx));
+        EXPECT_EQ(std::count(t.state.Deck.begin() + 1, t.state.Deck.end(), NoCard), DeckSize - c.expected);
+    }
+}
+
+// The games of a table nobody watches are those of a watched one, card for card: the deal, every
+// move and every settlement.
+TEST(RoundLoopTest, AGameNobodyWatchesPlaysAsAWatchedOne) {
+    class Log : public QuietObserver {
+      public:
+        Log(bool seesDeck, const GameState& state) : m_seesDeck(seesDeck), m_state(state) {}
+        bool SeesDeck() const override { return m_seesDeck; }
+        void OnDeal(std::int32_t round, int dealer, int threshold, std::span<const Card> deck) override {
+            events.push_back({round, dealer, threshold});
+            const auto seats = std::count(m_state.SeatActive.begin(), m_state.SeatActive.end(), true);
+            events.back().insert(events.back().end(), deck.begin(), deck.begin() + 3 * seats + 3);
+        }
+        void OnTurn(int seat, Action action, int handPos, int tablePos) override {
+            events.push_back({seat, static_cast<int>(action), handPos, tablePos});
+        }
+        void OnSettle(const std::array<std::int16_t, 7>& values) override {
+            events.emplace_back(values.begin(), values.end());
+        }
+        void OnWinner(int seat) override { events.push_back({-1, seat}); }
+        std::vector<std::vector<int>> events;
+
+      private:
+        bool m_seesDeck;
+        const GameState& m_state;
+    };
+    for (int players : {2, 4, 7}) {
+        std::vector<std::vector<int>> games[2];
+        for (bool watched : {true, false}) {
+            Table t;
+            Log log(watched, t.state);
+            t.ctx.presents = watched;
+            t.settings.PlayerCount = static_cast<std::int16_t>(players);
+            for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+                t.rng.Seed(seed);
+                t.PlayComputersOnly(&log);
+            }
+            games[watched] = log.events;
+        }
+        EXPECT_GT(games[1].size(), 100U);
+        EXPECT_EQ(games[0], games[1]) << players << " players";
+    }
+}
+
 TEST(RoundLoopTest, DealUsesOnlySeatsInPlay) {
     for (int players : {2, 7}) {
         Table t;

@@ -71,6 +71,45 @@ TEST(ShuffleTest, EveryVersionShufflesAsThePlainShuffle) {
     EXPECT_TRUE(ChooseShuffleKernel(before.name));
 }
 
+// A round that deals only the first cards may work out only those; every version does so as the
+// plain shuffle deals them, with the same last value, for each number of cards a table deals, over
+// rounds enough to need the decks worked out alongside earlier ones and new ones, and after a jump
+// to a random state of another game.
+TEST(ShuffleTest, TheFirstCardsAloneAreThoseOfThePlainShuffle) {
+    const ShuffleKernel& before = CurrentShuffleKernel();
+    int traced = 0;
+    for (const ShuffleKernel& kernel : ShuffleKernels()) {
+        if (!kernel.runsHere()) continue;
+        traced += kernel.trace != nullptr;
+        ASSERT_TRUE(ChooseShuffleKernel(kernel.name));
+        for (int known : {9, 15, 16, 18, 24, 32, 33}) {
+            for (std::uint64_t seed = 0; seed < 40; ++seed) {
+                const std::uint64_t start = seed * 0x9e3779b97f4a7c15ULL + static_cast<std::uint64_t>(known);
+                Random plainRng(start);
+                Random rng(start);
+                for (int round = 1; round <= 2 * TraceDecks + 3; ++round) {
+                    const auto plain = PlainShuffle(plainRng);
+                    std::array<std::uint8_t, 64> deck{};
+                    ShuffleNewDeck(deck.data(), rng, known);
+                    for (int place = 1; place <= known; ++place)
+                        ASSERT_EQ(deck[static_cast<std::size_t>(place)],
+                                  plain[static_cast<std::size_t>(place)])
+                            << kernel.name << ", " << known << " cards, seed " << seed << ", round " << round
+                            << ", place " << place;
+                    ASSERT_EQ(rng.Last(), plainRng.Last())
+                        << kernel.name << ", seed " << seed << ", round " << round;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(ChooseShuffleKernel(before.name));
+#ifdef __x86_64__
+    if (__builtin_cpu_supports("avx2")) {
+        EXPECT_GE(traced, 1) << "no version here works out the first cards alone";
+    }
+#endif
+}
+
 TEST(ShuffleTest, OnlyAVersionThatRunsHereCanBeChosen) {
     EXPECT_FALSE(ChooseShuffleKernel("sse9"));
     EXPECT_TRUE(ChooseShuffleKernel("generic"));

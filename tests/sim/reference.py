@@ -11,7 +11,10 @@ first different line shown), and `reference/hashes.txt`, the SHA-256 of every ca
 cut to 12 hex digits, one line per rule option and player count. A changed hash names the case
 and the command that prints it, so it can be compared with the build before the change.
 
-Last, a few runs check that the transcript does not depend on the number of threads.
+Last, a few runs check that the transcript does not depend on the number of threads, and that the
+games played without a transcript, which work out only the cards dealt where the processor lets
+them, are those of every shuffle version, the portable one among them, which works out every deck
+whole.
 """
 
 import concurrent.futures
@@ -47,6 +50,10 @@ RULES = {
 # Enough games for several blocks of them, so that every thread plays some.
 JOB_CHECKS = (("default", 4), ("all", 7), ("infinite", 2))
 JOB_CHECK_GAMES = 100
+# Games played for statistics, with each shuffle version: player counts that deal 16 cards and fewer
+# and those that deal more.
+KERNEL_CHECKS = (("default", 2), ("default", 4), ("infinite", 4), ("default", 5), ("trinka-score", 7))
+KERNEL_CHECK_GAMES = 300
 
 
 def command(sim, rule, players, seed, games=GAMES, jobs=1):
@@ -138,11 +145,22 @@ def compare(sim, outputs):
         if one != many:
             problems.append(f"--jobs 3 changes the transcript of {rule} with {players} players: "
                             f"{first_difference(one, many)}")
+    kernels = subprocess.run([sim, "--kernel", "list"], capture_output=True, check=True).stdout.split()
+    for rule, players in KERNEL_CHECKS:
+        tables = {}
+        for kernel in kernels:
+            args = [sim, "--stats", "--games", str(KERNEL_CHECK_GAMES), "--seed", "3", "--players", str(players),
+                    "--kernel", kernel.decode(), *RULES[rule]]
+            tables[kernel.decode()] = transcript(args).split(b"\n", 1)[1]  # the speed line differs
+        if len(set(tables.values())) != 1:
+            problems.append(f"the statistics of {rule} with {players} players differ between the shuffle "
+                            f"versions {', '.join(tables)}")
     for p in problems[:20]:
         print(p)
     compared = sum(1 for c in outputs if c in full)
     print(f"{len(outputs)} cases, {compared} compared byte for byte, {len(outputs) - compared} by hash, "
-          f"{len(JOB_CHECKS)} thread checks: {len(problems)} differences")
+          f"{len(JOB_CHECKS)} thread checks, {len(KERNEL_CHECKS)} shuffle version checks: "
+          f"{len(problems)} differences")
     return 1 if problems else 0
 
 

@@ -20,6 +20,7 @@ class Stats : public GameObserver {
     void Print(std::FILE* out, int players) const;
 
     void OnDeal(std::int32_t round, int, int, std::span<const Card>) override { m_rounds = round; }
+    bool SeesDeck() const override { return false; }
     void OnTrinkaAfterDeal(int) override {}
     void OnBlindSwap(int) override { ++m_blindSwaps; }
     void OnTurn(int, Action, int, int) override {}

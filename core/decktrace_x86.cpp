@@ -33,7 +33,7 @@ constexpr int Groups = TraceDecks / 4;
 struct alignas(32) TraceTables {
     std::array<std::array<std::uint8_t, 32>, TracedPlaces / 8> start;
     std::array<std::array<std::uint8_t, 32>, ShuffleSlots> slot; ///< slot k: k + 1 in every byte
-    std::array<std::uint32_t, PassStepCount> slotWord;          ///< slot k: k + 1 in every byte
+    std::array<std::uint32_t, PassStepCount> slotWord;           ///< slot k: k + 1 in every byte
 };
 constexpr TraceTables MakeTraceTables() {
     TraceTables t{};
@@ -56,10 +56,11 @@ struct GroupSlots {
     alignas(32) std::uint32_t flip[ShufflePasses][PassStepCount];
 };
 
-// Four decks' slots of one pass, drawn eight at a time per deck, turned from one row a deck into
-// one word a step.
+// Four decks' slots of one pass from their first states `s`, drawn eight at a time per deck, turned
+// from one row a deck into one word a step.
 template <void (*DrawEight)(std::uint64_t, std::size_t, std::uint8_t*)>
-[[gnu::always_inline]] inline void DrawGroupPass(const std::uint64_t* s, std::uint32_t* slot, std::uint32_t* flip) {
+[[gnu::always_inline]] inline void DrawGroupPassByRows(const std::uint64_t* s, std::uint32_t* slot,
+                                                       std::uint32_t* flip) {
     alignas(32) std::uint8_t rows[4][PassStepCount];
     for (std::size_t d = 0; d < 4; ++d) {
 #pragma GCC unroll 7
@@ -79,7 +80,9 @@ template <void (*DrawEight)(std::uint64_t, std::size_t, std::uint8_t*)>
         const __m128i high = _mm_shuffle_epi8(_mm_set_epi64x(eight(3, g), eight(2, g)), pairs);
         const __m128i first = _mm_unpacklo_epi16(low, high);
         const __m128i second = _mm_unpackhi_epi16(low, high);
-        const auto store = [](std::uint32_t* at, __m128i v) { _mm_store_si128(reinterpret_cast<__m128i*>(at), v); };
+        const auto store = [](std::uint32_t* at, __m128i v) {
+            _mm_store_si128(reinterpret_cast<__m128i*>(at), v);
+        };
         const auto own = [](std::size_t at) {
             return _mm_load_si128(reinterpret_cast<const __m128i*>(&Tables.slotWord[at]));
         };
@@ -90,9 +93,10 @@ template <void (*DrawEight)(std::uint64_t, std::size_t, std::uint8_t*)>
     }
 }
 
-// `Rows` vectors of eight places a group, `Flip`(place, mask, flip) the masked exclusive or.
-template <void (*DrawEight)(std::uint64_t, std::size_t, std::uint8_t*), __m256i (*Flip)(__m256i, __m256i, __m256i),
-          int Rows>
+// `DrawGroupPass` the slots of a group's pass, `Flip`(place, mask, flip) the masked exclusive or,
+// `Rows` vectors of eight places a group.
+template <void (*DrawGroupPass)(const std::uint64_t*, std::uint32_t*, std::uint32_t*),
+          __m256i (*Flip)(__m256i, __m256i, __m256i), int Rows>
 [[gnu::always_inline]] inline void TraceInGroups(const std::uint64_t* states, TracedDeck* decks) {
     GroupSlots slots[Groups];
     for (int group = 0; group < Groups; ++group) {
@@ -100,7 +104,7 @@ template <void (*DrawEight)(std::uint64_t, std::size_t, std::uint8_t*), __m256i 
         for (int d = 0; d < 4; ++d)
             s[d] = states[4 * group + d];
         for (int pass = 0; pass < ShufflePasses; ++pass) {
-            DrawGroupPass<DrawEight>(s, slots[group].slot[pass], slots[group].flip[pass]);
+            DrawGroupPass(s, slots[group].slot[pass], slots[group].flip[pass]);
             for (std::uint64_t& state : s)
                 state = state * PassStep.mul + PassStep.add;
         }
@@ -109,7 +113,8 @@ template <void (*DrawEight)(std::uint64_t, std::size_t, std::uint8_t*), __m256i 
     __m256i place[Groups][Rows];
     for (auto& group : place)
         for (int r = 0; r < Rows; ++r)
-            group[r] = _mm256_load_si256(reinterpret_cast<const __m256i*>(Tables.start[static_cast<std::size_t>(r)].data()));
+            group[r] = _mm256_load_si256(
+                reinterpret_cast<const __m256i*>(Tables.start[static_cast<std::size_t>(r)].data()));
     const TraceTables* tables = &Tables;
     for (int pass = ShufflePasses - 1; pass >= 0; --pass) {
 #if defined(__GNUC__)
@@ -119,13 +124,15 @@ template <void (*DrawEight)(std::uint64_t, std::size_t, std::uint8_t*), __m256i 
 #endif
 #pragma GCC unroll 4
         for (int k = ShuffleSlots - 1; k >= 0; --k) {
-            const __m256i own = _mm256_load_si256(reinterpret_cast<const __m256i*>(tables->slot[static_cast<std::size_t>(k)].data()));
+            const __m256i own = _mm256_load_si256(
+                reinterpret_cast<const __m256i*>(tables->slot[static_cast<std::size_t>(k)].data()));
             for (int group = 0; group < Groups; ++group) {
                 const __m256i other = _mm256_set1_epi32(static_cast<int>(slots[group].slot[pass][k]));
                 const __m256i flip = _mm256_set1_epi32(static_cast<int>(slots[group].flip[pass][k]));
                 for (int r = 0; r < Rows; ++r) {
                     __m256i& p = place[group][r];
-                    p = Flip(p, _mm256_or_si256(_mm256_cmpeq_epi8(p, own), _mm256_cmpeq_epi8(p, other)), flip);
+                    p = Flip(p, _mm256_or_si256(_mm256_cmpeq_epi8(p, own), _mm256_cmpeq_epi8(p, other)),
+                             flip);
                 }
             }
         }
@@ -147,11 +154,15 @@ static __m256i FlipAVX2(__m256i place, __m256i mask, __m256i flip) {
     return _mm256_xor_si256(place, _mm256_and_si256(mask, flip));
 }
 
+static void DrawGroupPassAVX2(const std::uint64_t* s, std::uint32_t* slot, std::uint32_t* flip) {
+    DrawGroupPassByRows<DrawEightAVX2>(s, slot, flip);
+}
+
 void TraceAVX2(const std::uint64_t* states, int places, TracedDeck* decks) {
     if (places <= 16)
-        TraceInGroups<DrawEightAVX2, FlipAVX2, 2>(states, decks);
+        TraceInGroups<DrawGroupPassAVX2, FlipAVX2, 2>(states, decks);
     else
-        TraceInGroups<DrawEightAVX2, FlipAVX2, 4>(states, decks);
+        TraceInGroups<DrawGroupPassAVX2, FlipAVX2, 4>(states, decks);
 }
 
 #pragma GCC push_options
@@ -161,11 +172,55 @@ static __m256i FlipAVX512(__m256i place, __m256i mask, __m256i flip) {
     return _mm256_ternarylogic_epi32(place, mask, flip, 0x78); // place ^ (mask & flip)
 }
 
+// The 64-bit lanes of a vector hold the four decks' draws of two steps, so the draws come out in
+// the words the tracing reads, four steps a pair of vectors, without turning rows into words.
+struct alignas(64) GroupSteps {
+    std::array<std::array<std::uint64_t, 8>, ShuffleSlots / 2> mul, add; ///< pair q: steps 2 q, 2 q + 1
+};
+constexpr GroupSteps MakeGroupSteps() {
+    GroupSteps g{};
+    for (std::size_t q = 0; q < g.mul.size(); ++q) {
+        for (std::size_t l = 0; l < 8; ++l) {
+            g.mul[q][l] = PassSteps[2 * q + l / 4].mul;
+            g.add[q][l] = PassSteps[2 * q + l / 4].add;
+        }
+    }
+    return g;
+}
+constexpr GroupSteps Steps512 = MakeGroupSteps();
+
+static void DrawGroupPassAVX512(const std::uint64_t* s, std::uint32_t* slot, std::uint32_t* flip) {
+    // The zero-masked forms throughout: GCC 12 takes the unmasked ones for reads of uninitialised
+    // values.
+    constexpr __mmask16 All = 0xffff;
+    const __m512i state =
+        _mm512_maskz_broadcast_i64x4(0xff, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)));
+    // The high halves of both vectors' 64-bit lanes, in order.
+    const __m512i highs = _mm512_setr_epi32(1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31);
+    const auto draw = [&state](std::size_t q) {
+        return _mm512_add_epi64(_mm512_mullo_epi64(state, _mm512_load_si512(Steps512.mul[q].data())),
+                                _mm512_load_si512(Steps512.add[q].data()));
+    };
+#pragma GCC unroll 13
+    for (std::size_t k = 0; k < ShuffleSlots; k += 4) {
+        const __m512i top = _mm512_permutex2var_epi32(draw(k / 2), highs, draw(k / 2 + 1));
+        // r * 52, then + 1: two roundings, never fused into one.
+        const __m512 r52 = _mm512_mul_ps(_mm512_maskz_cvtepi32_ps(All, _mm512_maskz_srli_epi32(All, top, 8)),
+                                         _mm512_set1_ps(Random::Scale * 52.0f));
+        const __m512i slots = _mm512_maskz_cvttps_epi32(All, _mm512_add_ps(r52, _mm512_set1_ps(1.0f)));
+        const __m128i words = _mm512_maskz_cvtepi32_epi8(All, slots);
+        _mm_store_si128(reinterpret_cast<__m128i*>(&slot[k]), words);
+        _mm_store_si128(
+            reinterpret_cast<__m128i*>(&flip[k]),
+            _mm_xor_si128(words, _mm_load_si128(reinterpret_cast<const __m128i*>(&Tables.slotWord[k]))));
+    }
+}
+
 void TraceAVX512(const std::uint64_t* states, int places, TracedDeck* decks) {
     if (places <= 16)
-        TraceInGroups<DrawEightAVX512, FlipAVX512, 2>(states, decks);
+        TraceInGroups<DrawGroupPassAVX512, FlipAVX512, 2>(states, decks);
     else
-        TraceInGroups<DrawEightAVX512, FlipAVX512, 4>(states, decks);
+        TraceInGroups<DrawGroupPassAVX512, FlipAVX512, 4>(states, decks);
 }
 
 #pragma GCC pop_options

@@ -168,8 +168,9 @@ void ShuffleDeck(GameState& state, Random& rng, int known) {
     // Shuffled in a byte copy: the 780 exchanges a round are the simulator's hottest loop.
     alignas(64) std::array<std::uint8_t, 64> deck{};
     ShuffleNewDeck(deck.data(), rng, known);
-    for (int i = 1; i <= DeckSize; ++i)
-        state.Deck[static_cast<std::size_t>(i)] = i <= known ? deck[static_cast<std::size_t>(i)] : NoCard;
+    for (std::size_t i = 1; i <= DeckSize; ++i) // one loop of vector code
+        state.Deck[i] = deck[i];
+    std::fill(state.Deck.begin() + 1 + known, state.Deck.end(), NoCard);
 }
 
 void DealCards(GameContext& ctx) {

@@ -63,18 +63,20 @@ Evaluation Evaluate(const GameState& state, const GameSettings& settings, int se
     // Ace, so the best is the last Ace-taking exchange of the highest value, else the first. One
     // key says it: the value, then Aces above the rest, later Aces above earlier ones, earlier
     // others above later ones.
-    std::array<int, 3> tie{};
-    for (std::size_t j = 0; j < 3; ++j)
-        tie[j] = detail::Facts.rank[static_cast<std::size_t>(table[j])] == 1 ? 16 + static_cast<int>(j)
-                                                                             : 15 - static_cast<int>(j);
+    // The order part of exchange (i, j) is tie[j] + 3 i for an Ace, tie[j] - 3 i for the others.
+    std::array<int, 3> tie{}, step{};
+    for (std::size_t j = 0; j < 3; ++j) {
+        const bool ace = detail::Facts.rank[static_cast<std::size_t>(table[j])] == 1;
+        tie[j] = ace ? 16 + static_cast<int>(j) : 15 - static_cast<int>(j);
+        step[j] = ace ? 3 : -3;
+    }
     int best = 0;
     for (std::size_t i = 0; i < 3; ++i) {
         // The two cards kept, in slot order; which order does not change a value.
         const std::size_t row = HandRow(hand[i == 0 ? 1 : 0], hand[i == 2 ? 1 : 2]);
-        const int order = 3 * static_cast<int>(i);
         for (std::size_t j = 0; j < 3; ++j) {
-            const int key = value(row, table[j]) * 32 + (tie[j] >= 16 ? tie[j] + order : tie[j] - order);
-            best = std::max(best, key);
+            best = std::max(best, value(row, table[j]) * 32 + tie[j]);
+            tie[j] += step[j];
         }
     }
     e.VB = static_cast<std::int16_t>(best / 32);

@@ -29,8 +29,7 @@ void UncoverTable(GameContext& ctx) {
     ctx.Changed();
 }
 
-Flow CheckTrinka(GameContext& ctx, int seat, bool announce) {
-    if (HandValue(ctx.state, ctx.settings, seat) != TrinkaValue) return Flow::Go;
+Flow EndRoundWithTrinka(GameContext& ctx, int seat, bool announce) {
     if (announce && ctx.Shows() &&
         ctx.Notify(ctx.SeatName(seat) + " " + ctx.Text(TextId::HasTrinka), ctx.Text(TextId::RoundOver),
                    MsgTrinka) == Flow::Stopped)

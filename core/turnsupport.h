@@ -22,7 +22,14 @@ void ShowMarker(GameContext& ctx, int seat, Marker marker);
 /// The table cards face up.
 void UncoverTable(GameContext& ctx);
 
-/// After a move: a hand of 31 is announced and ends the round at once.
-Flow CheckTrinka(GameContext& ctx, int seat, bool announce);
+/// A hand of 31 announced, if `announce`, and the round ended at once.
+[[gnu::cold]] Flow EndRoundWithTrinka(GameContext& ctx, int seat, bool announce);
+
+/// After a move: a hand of 31 is announced and ends the round at once. Asked after every move, so
+/// the rare 31 is handled out of line.
+inline Flow CheckTrinka(GameContext& ctx, int seat, bool announce) {
+    if (HandValue(ctx.state, ctx.settings, seat) != TrinkaValue) return Flow::Go;
+    return EndRoundWithTrinka(ctx, seat, announce);
+}
 
 } // namespace trinka

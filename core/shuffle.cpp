@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace trinka {
@@ -113,41 +114,87 @@ void ShuffleGenericTwo(std::uint8_t* deck, std::uint8_t* next, Random& rng) {
 
 namespace {
 
-/// Hands out the first places of decks traced eight at a time: the decks of this call and of the
-/// next seven rounds, which the random state alone decides. Kept per thread, as every thread plays
-/// games of its own.
-void ShuffleTraced(std::uint8_t* deck, Random& rng, int known, const ShuffleKernel& kernel) {
-    struct Traced {
-        const ShuffleKernel* kernel = nullptr;
-        int places = 0;
-        std::size_t next = TraceDecks; ///< the deck the next round takes, if its state matches
-        std::array<std::uint64_t, TraceDecks> states{};
-        std::array<TracedDeck, TraceDecks> decks{};
-    };
-    thread_local Traced traced;
-    if (traced.kernel != &kernel || traced.places < known || traced.next == TraceDecks ||
-        traced.states[traced.next] != rng.State()) {
-        std::uint64_t state = rng.State();
-        for (std::uint64_t& s : traced.states) {
-            s = state;
-            state = state * WholeShuffle.mul + WholeShuffle.add;
+/// Decks worked out ahead on one random stream, one after another.
+struct TracedRun {
+    std::size_t next = 0;  ///< the deck the next round takes, if its state matches
+    std::size_t count = 0; ///< decks worked out
+    std::array<std::uint64_t, TraceDecks> states{};
+    std::array<TracedDeck, TraceDecks> decks{};
+
+    bool Serves(std::uint64_t state) const { return next < count && states[next] == state; }
+    bool Full() const { return count == TraceDecks; }
+    /// The state of the deck after the last one here.
+    std::uint64_t After() const { return states[count - 1] * WholeShuffle.mul + WholeShuffle.add; }
+};
+
+/// The first places of decks traced eight at a time, per thread, as every thread plays games of
+/// its own. Four are always those of this round and the next three. The other four are the four
+/// after them, or, while the next game's random state is known and fewer than eight of its decks
+/// are worked out, that game's next ones: a game that ends soon leaves its own unused.
+struct TracedDecks {
+    const ShuffleKernel* kernel = nullptr;
+    int places = 0;
+    std::optional<std::uint64_t> nextGame;
+    TracedRun current;  ///< the decks of the game being played
+    TracedRun upcoming; ///< the first decks of the next game
+
+    const TracedDeck& Take(std::uint64_t state, int known, const ShuffleKernel& k) {
+        if (kernel != &k || places < known) {
+            kernel = &k;
+            places = known <= TracedPlaces / 2 ? TracedPlaces / 2 : TracedPlaces;
+            current = {};
+            upcoming = {};
         }
-        traced.kernel = &kernel;
-        traced.places = known <= TracedPlaces / 2 ? TracedPlaces / 2 : TracedPlaces;
-        kernel.trace(traced.states.data(), traced.places, traced.decks.data());
-        traced.next = 0;
+        if (!current.Serves(state)) {
+            if (upcoming.Serves(state)) {
+                current = upcoming;
+                upcoming = {};
+            } else {
+                Trace(state);
+            }
+        }
+        return current.decks[current.next++];
     }
-    std::copy_n(traced.decks[traced.next].begin(), traced.places, deck + 1);
-    ++traced.next;
-    rng.Skip(WholeShuffle);
-}
+
+  private:
+    void Trace(std::uint64_t state) {
+        // Decks of a game other than the next one will never be dealt.
+        if (upcoming.count > 0 && upcoming.states[0] != nextGame) upcoming = {};
+        const bool nextGameKnown = nextGame && *nextGame != state;
+        const std::size_t ahead =
+            nextGameKnown ? std::min<std::size_t>(TraceDecks / 2, TraceDecks - upcoming.count) : 0;
+        const std::size_t own = TraceDecks - ahead;
+        std::array<std::uint64_t, TraceDecks> states{};
+        std::uint64_t upcomingState = upcoming.count > 0 ? upcoming.After() : nextGame.value_or(0);
+        for (std::size_t d = 0; d < TraceDecks; ++d) {
+            std::uint64_t& s = d < own ? state : upcomingState;
+            states[d] = s;
+            s = s * WholeShuffle.mul + WholeShuffle.add;
+        }
+        std::array<TracedDeck, TraceDecks> decks;
+        kernel->trace(states.data(), places, decks.data());
+        current = {};
+        for (std::size_t d = 0; d < own; ++d)
+            Add(current, states[d], decks[d]);
+        for (std::size_t d = own; d < TraceDecks; ++d)
+            Add(upcoming, states[d], decks[d]);
+    }
+    static void Add(TracedRun& run, std::uint64_t state, const TracedDeck& deck) {
+        run.states[run.count] = state;
+        run.decks[run.count++] = deck;
+    }
+};
+
+thread_local TracedDecks traced;
 
 } // namespace
 
 void ShuffleNewDeck(std::uint8_t* deck, Random& rng, int known) {
     const ShuffleKernel& kernel = CurrentShuffleKernel();
     if (known <= TracedPlaces && kernel.trace) {
-        ShuffleTraced(deck, rng, known, kernel);
+        const TracedDeck& cards = traced.Take(rng.State(), known, kernel);
+        std::copy_n(cards.begin(), traced.places, deck + 1);
+        rng.Skip(WholeShuffle);
         return;
     }
     // Every other call also shuffles the deck of the next one alongside, as the random state
@@ -172,6 +219,10 @@ void ShuffleNewDeck(std::uint8_t* deck, Random& rng, int known) {
     kernel.shuffleTwo(deck, pending.deck.data(), rng);
     pending.state = rng.State();
     pending.kernel = &kernel;
+}
+
+void ShuffleNextGameFrom(std::optional<std::uint64_t> state) {
+    traced.nextGame = state;
 }
 
 std::span<const ShuffleKernel> ShuffleKernels() {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -52,6 +53,11 @@ const ShuffleKernel& CurrentShuffleKernel();
 /// Only slots 1..`known` are sure to be filled, the others may be left as they were: a round that
 /// deals 15 cards from a pile nobody draws from needs no more.
 void ShuffleNewDeck(std::uint8_t* deck, Random& rng, int known = ShuffleSlots);
+
+/// The random state the next game on this thread will shuffle from, or none when unknown: the decks
+/// worked out ahead may then include that game's first ones rather than more of this game's, which
+/// may end before it deals them.
+void ShuffleNextGameFrom(std::optional<std::uint64_t> state);
 
 /// Chooses the version by name; false when it is unknown or cannot run here.
 bool ChooseShuffleKernel(std::string_view name);

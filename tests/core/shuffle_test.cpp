@@ -110,6 +110,43 @@ TEST(ShuffleTest, TheFirstCardsAloneAreThoseOfThePlainShuffle) {
 #endif
 }
 
+// Told the next game's random state, the shuffle works out that game's first decks alongside this
+// one's; every game still deals the plain shuffle's cards, however long the one before it ran, and
+// also when the game that follows is not the one announced.
+TEST(ShuffleTest, DecksWorkedOutForTheNextGameAreThatGamesDecks) {
+    const ShuffleKernel& before = CurrentShuffleKernel();
+    for (const ShuffleKernel& kernel : ShuffleKernels()) {
+        if (!kernel.runsHere()) continue;
+        ASSERT_TRUE(ChooseShuffleKernel(kernel.name));
+        for (int rounds = 1; rounds <= 2 * TraceDecks + 1; ++rounds) {
+            const auto seedOf = [rounds](int game) {
+                return static_cast<std::uint64_t>(1000 * rounds + game);
+            };
+            for (int game = 0; game < 6; ++game) {
+                // Game 3 announces game 4 but is followed by game 5.
+                const int following = game == 3 ? 5 : game + 1;
+                if (game == 4) continue;
+                ShuffleNextGameFrom(Random(seedOf(following)).State());
+                Random plainRng(seedOf(game));
+                Random rng(seedOf(game));
+                for (int round = 1; round <= rounds + game % 3; ++round) {
+                    const auto plain = PlainShuffle(plainRng);
+                    std::array<std::uint8_t, 64> deck{};
+                    ShuffleNewDeck(deck.data(), rng, 15);
+                    for (int place = 1; place <= 15; ++place)
+                        ASSERT_EQ(deck[static_cast<std::size_t>(place)],
+                                  plain[static_cast<std::size_t>(place)])
+                            << kernel.name << ", games of " << rounds << " rounds, game " << game
+                            << ", round " << round << ", place " << place;
+                    ASSERT_EQ(rng.Last(), plainRng.Last());
+                }
+            }
+        }
+    }
+    ShuffleNextGameFrom(std::nullopt);
+    EXPECT_TRUE(ChooseShuffleKernel(before.name));
+}
+
 TEST(ShuffleTest, OnlyAVersionThatRunsHereCanBeChosen) {
     EXPECT_FALSE(ChooseShuffleKernel("sse9"));
     EXPECT_TRUE(ChooseShuffleKernel("generic"));

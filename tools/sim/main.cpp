@@ -214,6 +214,10 @@ class Player {
         const GameState& state = m_session.State();
         for (long game = first; game <= last; ++game) {
             m_session.Rng().Seed(GameSeed(m_options.seed, game));
+            // The next game's decks may be worked out alongside this one's.
+            ShuffleNextGameFrom(game < last
+                                    ? std::optional(Random(GameSeed(m_options.seed, game + 1)).State())
+                                    : std::nullopt);
             if (m_options.transcript) m_transcript.BeginGame(game, m_options.players);
             if (m_options.stats) m_stats.BeginGame();
             m_session.StartGame();

@@ -63,7 +63,9 @@ class TableHost {
     /// Closes the main window once a game stopped by closing has unwound.
     virtual void UnloadMainWindow() = 0;
 
-    /// False for a host that shows nothing (the simulator): texts are then not even built.
+    /// False for a host that shows nothing (the simulator): texts are then not even built, the
+    /// table model changes without a word to the host, and the moves follow one another without
+    /// pace ticks.
     virtual bool Presents() const { return true; }
 };
 

@@ -19,6 +19,9 @@ void SetPace(GameContext& ctx, int intervalMs) {
 }
 
 Flow WaitTick(GameContext& ctx) {
+    // A table nobody watches is played without pauses: the simulator would otherwise wait on its
+    // host twice a move for a tick that comes at once.
+    if (!ctx.Shows()) return ctx.Going();
     GameState& state = ctx.state;
     state.TimerTick = false;
     ctx.table.Timer2 = true;

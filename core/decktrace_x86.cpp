@@ -7,8 +7,8 @@
 // i to j and one that is j to i, whatever the cards: that is two comparisons and a masked flip,
 // done for the places of four decks in one vector, a byte each. The decks' slots come in
 // 32-bit words, a byte for each of the four, so one broadcast serves the whole vector. Two groups
-// of four decks give the processor independent chains to overlap, as each exchange waits for the
-// one after it.
+// of four decks give the processor independent chains to overlap, as each step of a vector's
+// tracing waits for the step before it.
 
 #include "core/shuffledraw_x86.h"
 

@@ -148,6 +148,16 @@ template <void (*DrawGroupPass)(const std::uint64_t*, std::uint32_t*, std::uint3
                 decks[4 * group + d][static_cast<std::size_t>(q)] = bytes[group][q / 8][(q % 8) * 4 + d];
 }
 
+// Half the places in two rows a group, all of them in four.
+template <void (*DrawGroupPass)(const std::uint64_t*, std::uint32_t*, std::uint32_t*),
+          __m256i (*Flip)(__m256i, __m256i, __m256i)>
+[[gnu::always_inline]] inline void TraceDecksOf(const std::uint64_t* states, int places, TracedDeck* decks) {
+    if (places <= TracedPlaces / 2)
+        TraceInGroups<DrawGroupPass, Flip, TracedPlaces / 16>(states, decks);
+    else
+        TraceInGroups<DrawGroupPass, Flip, TracedPlaces / 8>(states, decks);
+}
+
 } // namespace
 
 static __m256i FlipAVX2(__m256i place, __m256i mask, __m256i flip) {
@@ -159,10 +169,7 @@ static void DrawGroupPassAVX2(const std::uint64_t* s, std::uint32_t* slot, std::
 }
 
 void TraceAVX2(const std::uint64_t* states, int places, TracedDeck* decks) {
-    if (places <= 16)
-        TraceInGroups<DrawGroupPassAVX2, FlipAVX2, 2>(states, decks);
-    else
-        TraceInGroups<DrawGroupPassAVX2, FlipAVX2, 4>(states, decks);
+    TraceDecksOf<DrawGroupPassAVX2, FlipAVX2>(states, places, decks);
 }
 
 #pragma GCC push_options
@@ -217,10 +224,7 @@ static void DrawGroupPassAVX512(const std::uint64_t* s, std::uint32_t* slot, std
 }
 
 void TraceAVX512(const std::uint64_t* states, int places, TracedDeck* decks) {
-    if (places <= 16)
-        TraceInGroups<DrawGroupPassAVX512, FlipAVX512, 2>(states, decks);
-    else
-        TraceInGroups<DrawGroupPassAVX512, FlipAVX512, 4>(states, decks);
+    TraceDecksOf<DrawGroupPassAVX512, FlipAVX512>(states, places, decks);
 }
 
 #pragma GCC pop_options

@@ -9,6 +9,10 @@
 #include <optional>
 #include <utility>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace trinka {
 
 namespace {
@@ -66,18 +70,58 @@ void ExchangePassTwo(std::uint8_t* deck, const std::uint8_t* slot, std::uint8_t*
 
 namespace {
 
-// The slots of a pass from its first state `s`; the draws first, each straight from the pass's
-// first state, so that they do not wait for one another, then the slots, in a loop of their own
-// that the compiler turns into vector code. Kept as 32-bit numbers: without the vector units'
-// narrowing, bytes cost the portable version more than they save.
-inline void DrawPass(std::uint64_t s, const Random::Step* steps, std::int32_t* slot) {
-    std::uint32_t bits[ShuffleSlots];
-#pragma GCC unroll 52
-    for (std::size_t k = 0; k < ShuffleSlots; ++k) {
-        bits[k] = Random::Bits(s * steps[k].mul + steps[k].add);
+// The random states of a deck's draws, in four chains that each step four draws at a time: a
+// pass's 52 draws are 13 steps of every chain. A step is one multiplication and one addition by
+// constants kept in registers, and it waits only on its own chain's step before; a draw taken
+// straight from the pass's first state read both of its constants from memory.
+class FourChains {
+  public:
+    explicit FourChains(std::uint64_t s) : m_state{First(s, 0), First(s, 1), First(s, 2), First(s, 3)} {}
+
+    /// The states of the next pass's 52 draws, into `state`.
+    void Pass(std::uint64_t* state) {
+        static_assert(ShuffleSlots % 4 == 0);
+        constexpr Random::Step step = Random::Jump(4);
+        auto [a, b, c, d] = m_state;
+        for (std::size_t k = 0; k < ShuffleSlots; k += 4) {
+            state[k] = a;
+            state[k + 1] = b;
+            state[k + 2] = c;
+            state[k + 3] = d;
+            a = a * step.mul + step.add;
+            b = b * step.mul + step.add;
+            c = c * step.mul + step.add;
+            d = d * step.mul + step.add;
+        }
+        m_state = {a, b, c, d};
     }
+
+  private:
+    static constexpr std::uint64_t First(std::uint64_t s, std::size_t k) {
+        return s * PassSteps[k].mul + PassSteps[k].add;
+    }
+    std::array<std::uint64_t, 4> m_state;
+};
+
+// The slots of a pass's draws from their states. A value's 24 bits are the top of its state, so
+// the SSE2 that every x86-64 has picks the high halves of four states in one shuffle.
+inline void SlotsOf(const std::uint64_t* state, std::int32_t* slot) {
+#ifdef __SSE2__
+    const __m128 scale = _mm_set1_ps(Random::Scale * 52.0f);
+    const __m128 one = _mm_set1_ps(1.0f);
+    for (std::size_t k = 0; k < ShuffleSlots; k += 4) {
+        const __m128 low = _mm_load_ps(reinterpret_cast<const float*>(state + k));
+        const __m128 high = _mm_load_ps(reinterpret_cast<const float*>(state + k + 2));
+        const __m128 halves = _mm_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1));
+        const __m128i bits = _mm_srli_epi32(_mm_castps_si128(halves), 8); // bits 40..63 of the state
+        // r * 52, then + 1: two roundings, as ShuffleSlot makes them.
+        const __m128 r52 = _mm_mul_ps(_mm_cvtepi32_ps(bits), scale);
+        _mm_store_si128(reinterpret_cast<__m128i*>(slot + k), _mm_cvttps_epi32(_mm_add_ps(r52, one)));
+    }
+#else
     for (std::size_t k = 0; k < ShuffleSlots; ++k)
-        slot[k] = ShuffleSlot(bits[k]);
+        slot[k] = ShuffleSlot(Random::Bits(state[k]));
+#endif
 }
 
 // As ExchangePassTwo, for 32-bit slots.
@@ -93,21 +137,16 @@ inline void DrawPass(std::uint64_t s, const Random::Step* steps, std::int32_t* s
 } // namespace
 
 void ShuffleGenericTwo(std::uint8_t* deck, std::uint8_t* next, Random& rng) {
-    const Random::Step* steps = PassSteps.data();
-#if defined(__GNUC__)
-    // Hidden from the optimiser, so that the jumps are read from the table as the operands of
-    // their multiplications instead of being built from immediates, two instructions each.
-    asm("" : "+r"(steps));
-#endif
-    std::uint64_t s = rng.State();
-    std::uint64_t t = s * WholeShuffle.mul + WholeShuffle.add;
+    const std::uint64_t s = rng.State();
+    FourChains draws(s), nextDraws(s * WholeShuffle.mul + WholeShuffle.add);
     for (int pass = 0; pass < ShufflePasses; ++pass) {
-        std::int32_t slot[ShuffleSlots], nextSlot[ShuffleSlots];
-        DrawPass(s, steps, slot);
-        DrawPass(t, steps, nextSlot);
-        ExchangeWidePassTwo(deck, slot, next, nextSlot);
-        s = s * PassStep.mul + PassStep.add;
-        t = t * PassStep.mul + PassStep.add;
+        alignas(16) std::array<std::uint64_t, ShuffleSlots> state, nextState;
+        draws.Pass(state.data());
+        nextDraws.Pass(nextState.data());
+        alignas(16) std::array<std::int32_t, ShuffleSlots> slot, nextSlot;
+        SlotsOf(state.data(), slot.data());
+        SlotsOf(nextState.data(), nextSlot.data());
+        ExchangeWidePassTwo(deck, slot.data(), next, nextSlot.data());
     }
     rng.Skip(WholeShuffle);
 }

@@ -18,10 +18,7 @@ void SetPace(GameContext& ctx, int intervalMs) {
     ctx.Changed();
 }
 
-Flow WaitTick(GameContext& ctx) {
-    // A table nobody watches is played without pauses: the simulator would otherwise wait on its
-    // host twice a move for a tick that comes at once.
-    if (!ctx.Shows()) return ctx.Going();
+Flow WaitShownTick(GameContext& ctx) {
     GameState& state = ctx.state;
     state.TimerTick = false;
     ctx.table.Timer2 = true;

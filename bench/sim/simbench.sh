@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The simulator's figures: instructions per round (valgrind's cachegrind, where installed) and
 # rounds per second, the median of several runs, on one thread pinned to processor 0, with the
-# shuffle version the processor gets and with the portable one, and on two threads.
-# Instruction counts repeat exactly from run to run; timings depend on the load, printed first.
+# shuffle version the processor gets and with the portable one, and on two threads against one,
+# in runs taken in turns. Instruction counts repeat exactly from run to run; timings depend on the
+# load, printed first.
 #
 #   bench/sim/simbench.sh [PATH-OF-TRINKA-SIM]     (default: build/trinka-sim)
 #
@@ -50,8 +51,21 @@ if [ "$best" != generic ]; then
   echo "rounds/s, --jobs 1 on processor 0, generic: $(rate 0 --jobs 1 --kernel generic)"
 fi
 if [ "$(nproc)" -ge 2 ]; then
-  two=$(rate 0,1 --jobs 2)
-  echo "rounds/s, --jobs 2 on processors 0 and 1, $best: $two ($(awk -v a="$two" -v b="$one" 'BEGIN { printf "%.2f", a / b }') times --jobs 1)"
+  # A virtual machine's processors change speed from minute to minute, each on its own. So each
+  # two-thread run is compared with single-thread runs made just before it, one on processor 0 and
+  # one on processor 1, and the scaling is the median of these ratios.
+  pairs=$(for _ in $(seq "$runs"); do
+    a=$(taskset -c 0 "$sim" --games "$games" --players "$players" --jobs 1 | awk '{ print $2 }')
+    b=$(taskset -c 1 "$sim" --games "$games" --players "$players" --jobs 1 | awk '{ print $2 }')
+    c=$(taskset -c 0,1 "$sim" --games "$games" --players "$players" --jobs 2 | awk '{ print $2 }')
+    echo "$a $b $c"
+  done)
+  ratios=$(awk '{ printf "%.3f %.3f\n", $3 / $1, 2 * $3 / ($1 + $2) }' <<<"$pairs")
+  col() { awk -v k="$2" '{ print $k }' <<<"$1" | median; }
+  echo "rounds/s, --jobs 1 on processor 0, then on processor 1: $(col "$pairs" 1), $(col "$pairs" 2)"
+  echo "rounds/s, --jobs 2 on processors 0 and 1, $best: $(col "$pairs" 3)"
+  echo "scaling, --jobs 2 over --jobs 1 on processor 0: $(col "$ratios" 1) times;" \
+    "over the mean of both processors' own: $(col "$ratios" 2) times"
 else
   echo "rounds/s, --jobs 2: this machine has one processor"
 fi

@@ -106,7 +106,7 @@ template <void (*DrawGroupPass)(const std::uint64_t*, std::uint32_t*, std::uint3
         for (int pass = 0; pass < ShufflePasses; ++pass) {
             DrawGroupPass(s, slots[group].slot[pass], slots[group].flip[pass]);
             for (std::uint64_t& state : s)
-                state = state * PassStep.mul + PassStep.add;
+                state = PassStep.After(state);
         }
     }
 

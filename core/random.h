@@ -28,6 +28,9 @@ class Random {
     struct Step {
         std::uint64_t mul;
         std::uint64_t add;
+
+        /// The state this many steps after `state`.
+        constexpr std::uint64_t After(std::uint64_t state) const { return state * mul + add; }
     };
     static constexpr Step Jump(unsigned n) {
         Step s{1, 0};
@@ -43,7 +46,7 @@ class Random {
     std::uint64_t State() const { return m_state; }
     /// Moves on by a jump; its last value becomes Last().
     void Skip(Step step) {
-        m_state = m_state * step.mul + step.add;
+        m_state = step.After(m_state);
         m_last = Bits(m_state);
     }
 

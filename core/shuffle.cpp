@@ -88,18 +88,16 @@ class FourChains {
             state[k + 1] = b;
             state[k + 2] = c;
             state[k + 3] = d;
-            a = a * step.mul + step.add;
-            b = b * step.mul + step.add;
-            c = c * step.mul + step.add;
-            d = d * step.mul + step.add;
+            a = step.After(a);
+            b = step.After(b);
+            c = step.After(c);
+            d = step.After(d);
         }
         m_state = {a, b, c, d};
     }
 
   private:
-    static constexpr std::uint64_t First(std::uint64_t s, std::size_t k) {
-        return s * PassSteps[k].mul + PassSteps[k].add;
-    }
+    static constexpr std::uint64_t First(std::uint64_t s, std::size_t k) { return PassSteps[k].After(s); }
     std::array<std::uint64_t, 4> m_state;
 };
 
@@ -138,7 +136,7 @@ inline void SlotsOf(const std::uint64_t* state, std::int32_t* slot) {
 
 void ShuffleGenericTwo(std::uint8_t* deck, std::uint8_t* next, Random& rng) {
     const std::uint64_t s = rng.State();
-    FourChains draws(s), nextDraws(s * WholeShuffle.mul + WholeShuffle.add);
+    FourChains draws(s), nextDraws(WholeShuffle.After(s));
     for (int pass = 0; pass < ShufflePasses; ++pass) {
         alignas(16) std::array<std::uint64_t, ShuffleSlots> state, nextState;
         draws.Pass(state.data());
@@ -163,7 +161,7 @@ struct TracedRun {
     bool Serves(std::uint64_t state) const { return next < count && states[next] == state; }
     bool Full() const { return count == TraceDecks; }
     /// The state of the deck after the last one here.
-    std::uint64_t After() const { return states[count - 1] * WholeShuffle.mul + WholeShuffle.add; }
+    std::uint64_t After() const { return WholeShuffle.After(states[count - 1]); }
 };
 
 /// The first places of decks traced eight at a time, per thread, as every thread plays games of
@@ -208,7 +206,7 @@ struct TracedDecks {
         for (std::size_t d = 0; d < TraceDecks; ++d) {
             std::uint64_t& s = d < own ? state : upcomingState;
             states[d] = s;
-            s = s * WholeShuffle.mul + WholeShuffle.add;
+            s = WholeShuffle.After(s);
         }
         std::array<TracedDeck, TraceDecks> decks;
         kernel->trace(states.data(), places, decks.data());

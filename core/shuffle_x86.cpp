@@ -19,7 +19,7 @@ namespace {
 template <void (*DrawEight)(std::uint64_t, std::size_t, std::uint8_t*)>
 [[gnu::always_inline]] inline void ShuffleTwo(std::uint8_t* deck, std::uint8_t* next, Random& rng) {
     std::uint64_t s = rng.State();
-    std::uint64_t t = s * WholeShuffle.mul + WholeShuffle.add;
+    std::uint64_t t = WholeShuffle.After(s);
     // [pass % 2][deck]
     alignas(64) std::uint8_t slots[2][2][PassStepCount];
 #pragma GCC unroll 7
@@ -28,8 +28,8 @@ template <void (*DrawEight)(std::uint64_t, std::size_t, std::uint8_t*)>
         DrawEight(t, g, slots[0][1]);
     }
     for (int pass = 0; pass < ShufflePasses; ++pass) {
-        s = s * PassStep.mul + PassStep.add;
-        t = t * PassStep.mul + PassStep.add;
+        s = PassStep.After(s);
+        t = PassStep.After(t);
         const std::uint8_t* slot = slots[pass % 2][0];
         const std::uint8_t* otherSlot = slots[pass % 2][1];
         std::uint8_t* nextSlot = slots[(pass + 1) % 2][0];

@@ -3,7 +3,6 @@
 // per event for an independent checker, or with --stats how the computer players fared.
 
 #include "core/gamesession.h"
-#include "core/pace.h"
 #include "core/shuffle.h"
 #include "core/tableview.h"
 #include "stats.h"
@@ -34,21 +33,16 @@ namespace {
 
 class SimHost : public TableHost {
   public:
-    void Attach(GameSession& session) { m_session = &session; }
     void Changed() override {}
     void ShowMessage(const std::string&, const std::string&, int) override {}
-    // Nobody waits: a pending pace tick arrives at once.
-    void RunEventsUntil(Condition) override {
-        if (m_session->Table().Timer2) Timer2_Timer(m_session->State());
-    }
+    // Nothing waits here: a table that presents nothing plays without pace ticks, and the
+    // computer plays seat 0 too, so no turn waits for a click.
+    void RunEventsUntil(Condition) override {}
     void ProcessPendingEvents() override {}
     void PlayMenuSound() override {}
     void ReportSaveFailure() override {}
     void UnloadMainWindow() override {}
     bool Presents() const override { return false; }
-
-  private:
-    GameSession* m_session = nullptr;
 };
 
 // The processors this process may run on: a run under taskset plays on as many threads.
@@ -198,7 +192,6 @@ constexpr long BlockGames = 16;
 class Player {
   public:
     explicit Player(const Options& options) : m_options(options), m_session(m_host), m_transcript(m_text) {
-        m_host.Attach(m_session);
         m_session.Settings() = options.settings;
         GameContext& ctx = m_session.Context();
         ctx.settingsFile.clear(); // a simulated high score must not touch anybody's settings file

@@ -157,11 +157,15 @@ int NextActiveSeat(const GameState& state, int seat) {
     return seat;
 }
 
+int CardsDealt(const GameState& state) {
+    const auto seats = std::count(state.SeatActive.begin(), state.SeatActive.end(), true);
+    return 3 * static_cast<int>(seats) + 3;
+}
+
 int DeckSlotsUsed(const GameContext& ctx) {
     if (ctx.Shows() || ctx.settings.UseDrawPile || (ctx.observer && ctx.observer->SeesDeck()))
         return DeckSize;
-    const auto seats = std::count(ctx.state.SeatActive.begin(), ctx.state.SeatActive.end(), true);
-    return 3 * static_cast<int>(seats) + 3;
+    return CardsDealt(ctx.state);
 }
 
 void ShuffleDeck(GameState& state, Random& rng, int known) {

@@ -22,6 +22,9 @@ int DeckSlotsUsed(const GameContext& ctx);
 /// Three cards to every seat in play and three face down on the table.
 void DealCards(GameContext& ctx);
 
+/// How many cards DealCards gives out: three a seat in play and three for the table.
+int CardsDealt(const GameState& state);
+
 /// A 31 right after the deal ends the round at once; only the lowest such seat is announced.
 Flow CheckTrinkaAfterDeal(GameContext& ctx);
 

@@ -200,8 +200,7 @@ TEST(RoundLoopTest, AGameNobodyWatchesPlaysAsAWatchedOne) {
         bool SeesDeck() const override { return m_seesDeck; }
         void OnDeal(std::int32_t round, int dealer, int threshold, std::span<const Card> deck) override {
             events.push_back({round, dealer, threshold});
-            const auto seats = std::count(m_state.SeatActive.begin(), m_state.SeatActive.end(), true);
-            events.back().insert(events.back().end(), deck.begin(), deck.begin() + 3 * seats + 3);
+            events.back().insert(events.back().end(), deck.begin(), deck.begin() + CardsDealt(m_state));
         }
         void OnTurn(int seat, Action action, int handPos, int tablePos) override {
             events.push_back({seat, static_cast<int>(action), handPos, tablePos});
@@ -242,6 +241,7 @@ TEST(RoundLoopTest, DealUsesOnlySeatsInPlay) {
         ShuffleDeck(t.state, t.rng);
         DealCards(t.ctx);
         EXPECT_EQ(t.state.DeckPos, 3 * players + 3);
+        EXPECT_EQ(CardsDealt(t.state), t.state.DeckPos);
         EXPECT_EQ(t.model.Player[0].picture, t.state.Hand[0]) << "the human sees his cards";
         EXPECT_EQ(t.model.Player[9].picture, PictureBack);
         EXPECT_EQ(t.model.Main[0].picture, PictureBack);

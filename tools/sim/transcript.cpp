@@ -34,9 +34,7 @@ void Transcript::OnDeal(std::int32_t round, int dealer, int threshold, std::span
 }
 
 void Transcript::OnTrinkaAfterDeal(int seat) {
-    m_out += "trinka";
-    Number(seat);
-    m_out += '\n';
+    Seats("trinka", std::span(&seat, 1));
 }
 
 void Transcript::OnBlindSwap(int seat) {
@@ -94,9 +92,7 @@ void Transcript::OnTie() {
     m_out += "tie\n";
 }
 void Transcript::OnDeadCoin(int seat) {
-    m_out += "deadcoin";
-    Number(seat);
-    m_out += '\n';
+    Seats("deadcoin", std::span(&seat, 1));
 }
 void Transcript::OnOut(std::span<const int> seats) {
     Seats("out", seats);
@@ -108,9 +104,7 @@ void Transcript::OnStopped() {
     m_out += "stopped\n";
 }
 void Transcript::OnWinner(int seat) {
-    m_out += "winner";
-    Number(seat);
-    m_out += '\n';
+    Seats("winner", std::span(&seat, 1));
 }
 void Transcript::OnNoWinner() {
     m_out += "nowinner\n";

@@ -44,16 +44,31 @@ std::array<Card, DeckSize + 1> PlainShuffle(Random& rng) {
     return deck;
 }
 
-// Each version the processor runs, the portable one always among them, deals the plain shuffle's
-// decks and leaves the same last value for the knock threshold, on the first round of a random
-// state and on the next ones, whose decks are shuffled alongside earlier ones.
-TEST(ShuffleTest, EveryVersionShufflesAsThePlainShuffle) {
-    const ShuffleKernel& before = CurrentShuffleKernel();
+// Calls `check` with each version this processor runs chosen in turn, and chooses the version
+// chosen before again afterwards, also when a check fails. Returns how many versions it checked.
+template <class Check> int ForEveryVersionHere(Check check) {
+    struct Restore {
+        const ShuffleKernel& before = CurrentShuffleKernel();
+        ~Restore() { EXPECT_TRUE(ChooseShuffleKernel(before.name)); }
+    } restore;
     int versions = 0;
     for (const ShuffleKernel& kernel : ShuffleKernels()) {
         if (!kernel.runsHere()) continue;
         ++versions;
-        ASSERT_TRUE(ChooseShuffleKernel(kernel.name));
+        if (!ChooseShuffleKernel(kernel.name)) {
+            ADD_FAILURE() << kernel.name << " runs here but cannot be chosen";
+            continue;
+        }
+        check(kernel);
+    }
+    return versions;
+}
+
+// Each version the processor runs, the portable one always among them, deals the plain shuffle's
+// decks and leaves the same last value for the knock threshold, on the first round of a random
+// state and on the next ones, whose decks are shuffled alongside earlier ones.
+TEST(ShuffleTest, EveryVersionShufflesAsThePlainShuffle) {
+    const int versions = ForEveryVersionHere([](const ShuffleKernel& kernel) {
         for (std::uint64_t seed = 0; seed < 300; ++seed) {
             Random plainRng(seed * 0x9e3779b97f4a7c15ULL);
             Random rng(seed * 0x9e3779b97f4a7c15ULL);
@@ -66,9 +81,8 @@ TEST(ShuffleTest, EveryVersionShufflesAsThePlainShuffle) {
                     << kernel.name << ", seed " << seed << ", round " << round;
             }
         }
-    }
+    });
     EXPECT_GE(versions, 1);
-    EXPECT_TRUE(ChooseShuffleKernel(before.name));
 }
 
 // A round that deals only the first cards may work out only those; every version does so as the
@@ -76,12 +90,9 @@ TEST(ShuffleTest, EveryVersionShufflesAsThePlainShuffle) {
 // rounds enough to need the decks worked out alongside earlier ones and new ones, and after a jump
 // to a random state of another game.
 TEST(ShuffleTest, TheFirstCardsAloneAreThoseOfThePlainShuffle) {
-    const ShuffleKernel& before = CurrentShuffleKernel();
     int traced = 0;
-    for (const ShuffleKernel& kernel : ShuffleKernels()) {
-        if (!kernel.runsHere()) continue;
+    ForEveryVersionHere([&traced](const ShuffleKernel& kernel) {
         traced += kernel.trace != nullptr;
-        ASSERT_TRUE(ChooseShuffleKernel(kernel.name));
         for (int known : {9, 15, 16, 18, 24, 32, 33}) {
             for (std::uint64_t seed = 0; seed < 40; ++seed) {
                 const std::uint64_t start = seed * 0x9e3779b97f4a7c15ULL + static_cast<std::uint64_t>(known);
@@ -101,8 +112,7 @@ TEST(ShuffleTest, TheFirstCardsAloneAreThoseOfThePlainShuffle) {
                 }
             }
         }
-    }
-    EXPECT_TRUE(ChooseShuffleKernel(before.name));
+    });
 #ifdef __x86_64__
     if (__builtin_cpu_supports("avx2")) {
         EXPECT_GE(traced, 1) << "no version here works out the first cards alone";
@@ -114,10 +124,7 @@ TEST(ShuffleTest, TheFirstCardsAloneAreThoseOfThePlainShuffle) {
 // one's; every game still deals the plain shuffle's cards, however long the one before it ran, and
 // also when the game that follows is not the one announced.
 TEST(ShuffleTest, DecksWorkedOutForTheNextGameAreThatGamesDecks) {
-    const ShuffleKernel& before = CurrentShuffleKernel();
-    for (const ShuffleKernel& kernel : ShuffleKernels()) {
-        if (!kernel.runsHere()) continue;
-        ASSERT_TRUE(ChooseShuffleKernel(kernel.name));
+    ForEveryVersionHere([](const ShuffleKernel& kernel) {
         for (int rounds = 1; rounds <= 2 * TraceDecks + 1; ++rounds) {
             const auto seedOf = [rounds](int game) {
                 return static_cast<std::uint64_t>(1000 * rounds + game);
@@ -142,9 +149,8 @@ TEST(ShuffleTest, DecksWorkedOutForTheNextGameAreThatGamesDecks) {
                 }
             }
         }
-    }
+    });
     ShuffleNextGameFrom(std::nullopt);
-    EXPECT_TRUE(ChooseShuffleKernel(before.name));
 }
 
 TEST(ShuffleTest, OnlyAVersionThatRunsHereCanBeChosen) {
